@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 The Zenni developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "StartUp.h"
+
+namespace zenni::model {
+
+void Form1Load(WindowModel& window, const EventArgs&) {
+    window.setEnabled(Name::Timer1, false);
+    window.setEnabled(Name::Timer2, false);
+}
+
+WindowModel startUp(std::string decimalSeparator, const Router& router) {
+    WindowModel window(std::move(decimalSeparator));
+    router.raise(window, Name::Form1, Event::Load);
+    // Whoever shows the window reads it whole; nothing is pending before that.
+    window.takeChanges();
+    return window;
+}
+
+} // namespace zenni::model

@@ -1,0 +1,81 @@
+// SPDX-FileCopyrightText: 2026 The Zenni developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "WindowModel.h"
+
+#include "Design.h"
+#include "NumberText.h"
+
+namespace zenni::model {
+
+WindowModel::WindowModel(std::string decimalSeparator)
+    : controls_(design())
+    , decimalSeparator_(std::move(decimalSeparator)) {}
+
+void WindowModel::setCaption(Name name, std::string_view caption) {
+    if (at(name).Caption != caption) {
+        at(name).Caption = caption;
+        markChanged(name);
+    }
+}
+
+void WindowModel::setVisible(Name name, bool visible) {
+    if (at(name).Visible != visible) {
+        at(name).Visible = visible;
+        markChanged(name);
+    }
+}
+
+void WindowModel::setEnabled(Name name, bool enabled) {
+    if (at(name).Enabled != enabled) {
+        at(name).Enabled = enabled;
+        markChanged(name);
+    }
+}
+
+void WindowModel::setChecked(Name name, bool checked) {
+    if (at(name).Checked != checked) {
+        at(name).Checked = checked;
+        markChanged(name);
+    }
+}
+
+double WindowModel::CellValue(Name cell) const {
+    return parseCellNumber((*this)[cell].Caption, decimalSeparator_);
+}
+
+void WindowModel::AddToCell(Name cell, double step) {
+    setCaption(cell, formatCellNumber(CellValue(cell) + step, decimalSeparator_));
+}
+
+bool WindowModel::answers(Name name) const {
+    const Control& c = (*this)[name];
+    const bool drawn = c.cls != ControlClass::Form && c.cls != ControlClass::Timer;
+    return c.Enabled && (c.Visible || !drawn);
+}
+
+bool WindowModel::canDrag(Name name) const {
+    return answers(name) && (*this)[name].DragMode == Drag::Automatic;
+}
+
+std::vector<Name> WindowModel::dueTimers() const {
+    std::vector<Name> due;
+    for (const Control& c : controls_) {
+        if (c.cls == ControlClass::Timer && c.Enabled) {
+            due.push_back(c.name);
+        }
+    }
+    return due;
+}
+
+std::vector<Name> WindowModel::takeChanges() {
+    std::vector<Name> changes;
+    for (std::size_t i = 0; i < kControlCount; ++i) {
+        if (changed_.test(i)) {
+            changes.push_back(static_cast<Name>(i));
+        }
+    }
+    changed_.reset();
+    return changes;
+}
+
+} // namespace zenni::model

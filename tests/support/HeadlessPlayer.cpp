@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 The Zenni developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "HeadlessPlayer.h"
+
+#include "model/StartUp.h"
+#include "quiz/Routes.h"
+
+namespace zenni::testing {
+
+using model::ControlClass;
+using model::Event;
+using model::Name;
+
+HeadlessPlayer::HeadlessPlayer(std::string decimalSeparator)
+    : window_(model::startUp(std::move(decimalSeparator), quiz::router()))
+    , handlersRun_(1) {}
+
+bool HeadlessPlayer::raise(Name target, Event event, std::optional<Name> source) {
+    const bool ran = quiz::router().raise(window_, target, event, source);
+    handlersRun_ += ran ? 1 : 0;
+    window_.takeChanges();
+    return ran;
+}
+
+bool HeadlessPlayer::click(Name control) {
+    if (window_[control].cls == ControlClass::CheckBox && window_.answers(control)) {
+        window_.setChecked(control, !window_[control].Checked);
+    }
+    return raise(control, Event::Click);
+}
+
+bool HeadlessPlayer::drag(Name title, Name onto) {
+    if (!window_.canDrag(title)) {
+        return false;
+    }
+    return raise(onto, Event::DragDrop, title);
+}
+
+int HeadlessPlayer::tickDueTimers() {
+    int ticked = 0;
+    for (const Name timer : window_.dueTimers()) {
+        ticked += raise(timer, Event::Timer) ? 1 : 0;
+    }
+    return ticked;
+}
+
+std::vector<Name> HeadlessPlayer::shownControls() const {
+    std::vector<Name> shown;
+    for (const model::Control& c : window_.controls()) {
+        if (c.Visible && c.cls != ControlClass::Form && c.cls != ControlClass::Timer) {
+            shown.push_back(c.name);
+        }
+    }
+    return shown;
+}
+
+} // namespace zenni::testing
