@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026 The Zenni developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "model/StartUp.h"
+#include "quiz/Routes.h"
+#include "ui/Appearance.h"
+#include "ui/FormWindow.h"
+
+#include <QApplication>
+#include <QLocale>
+
+int main(int argc, char* argv[]) {
+    // The quiz takes nothing from its command line, not even the toolkit's options.
+    int toolkitArgc = argc > 0 ? 1 : 0;
+    QApplication app(toolkitArgc, argv);
+    zenni::ui::registerBundledFonts();
+
+    zenni::model::WindowModel window = zenni::model::startUp(
+        QLocale::system().decimalPoint().toStdString(), zenni::quiz::router());
+    zenni::ui::FormWindow form(window, zenni::quiz::router());
+    form.show();
+    return app.exec();
+}

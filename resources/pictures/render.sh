@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zenni developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+#
+# Turns the SVG sources beside this script into the bitmaps the program compiles
+# in: the two pictures as 24-bit uncompressed BMP, the icon as a 256-colour PNG.
+# Needs Debian's librsvg2-bin, imagemagick and fonts-liberation (the lettering).
+# Run it after changing an SVG and commit the bitmaps with it.
+set -euo pipefail
+cd "$(dirname "$0")"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+bitmap() { # svg, size, output
+    rsvg-convert --width "${2%x*}" --height "${2#*x}" "$1" -o "$work/out.png"
+    convert "$work/out.png" -background white -flatten -alpha off -type TrueColor \
+        -compress None "BMP3:$3"
+}
+
+bitmap portrait.svg 200x240 portrait.bmp
+bitmap book.svg 144x185 book.bmp
+rsvg-convert --width 64 --height 64 icon.svg -o "$work/icon.png"
+convert "$work/icon.png" -colors 256 "PNG8:icon.png"

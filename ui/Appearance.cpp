@@ -1,0 +1,81 @@
+// SPDX-FileCopyrightText: 2026 The Zenni developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "Appearance.h"
+
+#include "model/Design.h"
+
+#include <QFontDatabase>
+
+namespace zenni::ui {
+
+namespace {
+
+// Liberation Sans Narrow: free, with full Cyrillic, and narrow enough that every
+// caption of the quiz fits its box (the 24 pt bold title is 430 px of the 505 px
+// it has; the two-line result line 74 px of the 77 px left inside the window).
+constexpr const char* kFaceFiles[] = {
+    ":/fonts/LiberationSansNarrow-Regular.ttf",
+    ":/fonts/LiberationSansNarrow-Bold.ttf",
+};
+constexpr const char* kFamily = "Liberation Sans Narrow";
+
+} // namespace
+
+QRect rectFor(const model::Box& box) {
+    return {pixels(box.left), pixels(box.top), pixels(box.width), pixels(box.height)};
+}
+
+void registerBundledFonts() {
+    for (const char* file : kFaceFiles) {
+        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+    }
+}
+
+QFont fontFor(const model::Font& font) {
+    const model::Font& requested =
+        font.isWindowDefault() ? model::design()[model::indexOf(model::Name::Form1)].font : font;
+    QFont qfont(QString::fromLatin1(kFamily));
+    qfont.setPointSizeF(requested.points);
+    qfont.setWeight(requested.bold ? QFont::Bold : QFont::Normal);
+    // The same glyph shapes on every machine, whatever its fontconfig says of
+    // hinting and subpixel order.
+    qfont.setHintingPreference(QFont::PreferNoHinting);
+    qfont.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+    return qfont;
+}
+
+QColor colourFor(const model::Colour& colour, const QPalette& palette, const QColor& fallback) {
+    switch (colour.kind) {
+    case model::Colour::Kind::Rgb:
+        return QColor(colour.red, colour.green, colour.blue);
+    case model::Colour::Kind::System:
+        if (colour.systemIndex == model::kSystemHighlight) {
+            return palette.color(QPalette::Active, QPalette::Highlight);
+        }
+        if (colour.systemIndex == model::kSystemHighlightText) {
+            return palette.color(QPalette::Active, QPalette::HighlightedText);
+        }
+        return fallback;
+    case model::Colour::Kind::Transparent:
+        return Qt::transparent;
+    case model::Colour::Kind::Default:
+        break;
+    }
+    return fallback;
+}
+
+QPixmap pictureFor(model::Picture picture) {
+    switch (picture) {
+    case model::Picture::Portrait:
+        return QPixmap(QStringLiteral(":/pictures/portrait.bmp"));
+    case model::Picture::BookCover:
+        return QPixmap(QStringLiteral(":/pictures/book.bmp"));
+    case model::Picture::Icon:
+        return QPixmap(QStringLiteral(":/pictures/icon.png"));
+    case model::Picture::None:
+        break;
+    }
+    return {};
+}
+
+} // namespace zenni::ui

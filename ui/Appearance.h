@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 The Zenni developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include "model/Control.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QPixmap>
+#include <QRect>
+
+namespace zenni::ui {
+
+// How the design's units, fonts, colours and pictures look in Qt. Sizes are in
+// device-independent pixels: 15 twips each, which Qt scales to the screen.
+constexpr int pixels(model::Twips twips) { return twips / model::kTwipsPerPixelAt96Dpi; }
+QRect rectFor(const model::Box& box);
+
+// Registers the bundled face that stands in for "MS Sans Serif" in every
+// control, whatever fonts the machine has. Call once, after the application object.
+void registerBundledFonts();
+
+// The font of a control of the design; the window's default font when the design
+// gives none.
+QFont fontFor(const model::Font& font);
+
+// An RGB colour, or a system colour taken from the palette (13 selection
+// highlight, 14 highlighted text). `fallback` serves for the default colour.
+QColor colourFor(const model::Colour& colour, const QPalette& palette, const QColor& fallback);
+
+QPixmap pictureFor(model::Picture picture);
+
+} // namespace zenni::ui

@@ -1,0 +1,272 @@
+// SPDX-FileCopyrightText: 2026 The Zenni developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "FormWindow.h"
+
+#include "Appearance.h"
+#include "DragFeedback.h"
+#include "LineWidget.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+namespace zenni::ui {
+
+using model::ControlClass;
+using model::Event;
+using model::Name;
+
+namespace {
+
+QString text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+// Controls placed wholly outside the window are never drawn.
+bool isDrawn(const model::Control& c, const QRect& client) {
+    switch (c.cls) {
+    case ControlClass::Form:
+    case ControlClass::Timer:
+        return false;
+    case ControlClass::Line:
+        return true;
+    default:
+        return rectFor(c.box).intersects(client);
+    }
+}
+
+// Colours for the active and inactive window; the disabled group keeps the
+// style's greyed text.
+void setForeground(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, colour);
+        palette.setColor(group, QPalette::Text, colour);
+        palette.setColor(group, QPalette::ButtonText, colour);
+    }
+    widget->setPalette(palette);
+}
+
+void setBackground(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+} // namespace
+
+FormWindow::FormWindow(model::WindowModel& window, const model::Router& router)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint)
+    , window_(window)
+    , router_(router) {
+    const model::Control& form = window_[Name::Form1];
+    setObjectName(text(form.designName));
+    setWindowTitle(QString::fromStdString(form.Caption));
+    setWindowIcon(QIcon(pictureFor(form.picture)));
+    setFont(fontFor(form.font));
+    setBackground(this, colourFor(form.backColour, palette(), Qt::white));
+    setFixedSize(rectFor(form.box).size());
+    createWidgets();
+    setTabOrder();
+    dragFeedback_ = new DragFeedback(this);
+    showChanges();
+}
+
+FormWindow::~FormWindow() = default;
+
+void FormWindow::createWidgets() {
+    const QRect client = rect();
+    for (const model::Control& c : window_.controls()) {
+        if (c.cls == ControlClass::Timer) {
+            auto* timer = new QTimer(this);
+            timer->setTimerType(Qt::PreciseTimer);
+            timer->setInterval(c.Interval);
+            connect(timer, &QTimer::timeout, this, [this, name = c.name] {
+                raiseEvent(name, Event::Timer);
+            });
+            timers_[model::indexOf(c.name)] = timer;
+        }
+        if (!isDrawn(c, client)) {
+            continue;
+        }
+        QWidget* widget = createWidget(c);
+        widget->setObjectName(text(c.designName));
+        widgets_[model::indexOf(c.name)] = widget;
+        showControl(c);
+    }
+    // Standard controls lie above the labels, pictures and lines.
+    for (QWidget* widget : widgets_) {
+        if (qobject_cast<QAbstractButton*>(widget)) {
+            widget->raise();
+        }
+    }
+}
+
+QWidget* FormWindow::createWidget(const model::Control& c) {
+    const QColor defaultText = palette().color(QPalette::Active, QPalette::WindowText);
+    switch (c.cls) {
+    case ControlClass::Label: {
+        auto* label = new QLabel(this);
+        label->setGeometry(rectFor(c.box));
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setWordWrap(true);
+        label->setFont(fontFor(c.font));
+        setForeground(label, colourFor(c.foreColour, palette(), defaultText));
+        return label;
+    }
+    case ControlClass::CheckBox: {
+        auto* box = new QCheckBox(this);
+        box->setGeometry(rectFor(c.box));
+        box->setFont(fontFor(c.font));
+        setBackground(box, colourFor(c.backColour, palette(), Qt::white));
+        connect(box, &QCheckBox::clicked, this, [this, name = c.name](bool checked) {
+            window_.setChecked(name, checked);
+            raiseEvent(name, Event::Click);
+        });
+        return box;
+    }
+    case ControlClass::CommandButton: {
+        auto* button = new QPushButton(this);
+        button->setGeometry(rectFor(c.box));
+        button->setFont(fontFor(c.font));
+        connect(button, &QPushButton::clicked, this,
+                [this, name = c.name] { raiseEvent(name, Event::Click); });
+        return button;
+    }
+    case ControlClass::Image: {
+        auto* image = new QLabel(this);
+        image->setGeometry(rectFor(c.box));
+        image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        image->setPixmap(pictureFor(c.picture));
+        return image;
+    }
+    case ControlClass::Line:
+        return new LineWidget(QLine(pixels(c.ends.X1), pixels(c.ends.Y1), pixels(c.ends.X2),
+                                    pixels(c.ends.Y2)),
+                              this);
+    case ControlClass::Form:
+    case ControlClass::Timer:
+        break;
+    }
+    return nullptr;
+}
+
+void FormWindow::setTabOrder() {
+    // The start button first, then the boxes in the order of their names.
+    QWidget* previous = widgetFor(Name::Command1);
+    previous->setFocus();
+    for (const Name box :
+         {Name::Check1, Name::Check2, Name::Check3, Name::Check4, Name::Check5, Name::Check6}) {
+        QWidget::setTabOrder(previous, widgetFor(box));
+        previous = widgetFor(box);
+    }
+}
+
+void FormWindow::raiseEvent(Name target, Event event, std::optional<Name> source) {
+    router_.raise(window_, target, event, source);
+    showChanges();
+}
+
+void FormWindow::showChanges() {
+    for (const Name name : window_.takeChanges()) {
+        showControl(window_[name]);
+    }
+}
+
+void FormWindow::showControl(const model::Control& c) {
+    if (QTimer* timer = timers_[model::indexOf(c.name)]) {
+        if (!c.Enabled) {
+            timer->stop();
+        } else if (!timer->isActive()) {
+            timer->start();
+        }
+        return;
+    }
+    QWidget* widget = widgetFor(c.name);
+    if (!widget) {
+        return;
+    }
+    if (auto* label = qobject_cast<QLabel*>(widget); label && c.cls == ControlClass::Label) {
+        label->setText(QString::fromStdString(c.Caption));
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->setText(QString::fromStdString(c.Caption));
+        if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+            box->setChecked(c.Checked);
+        }
+    }
+    widget->setEnabled(c.Enabled);
+    widget->setVisible(c.Visible);
+}
+
+std::optional<Name> FormWindow::controlAt(const QPoint& point) const {
+    // Qt's own hit-testing: the topmost visible child under the point, greyed or not.
+    // Lines and the drag feedback are transparent to the pointer.
+    QWidget* hit = childAt(point);
+    for (std::size_t i = 0; hit && i < widgets_.size(); ++i) {
+        if (widgets_[i] == hit) {
+            return static_cast<Name>(i);
+        }
+    }
+    return std::nullopt;
+}
+
+void FormWindow::mousePressEvent(QMouseEvent* event) {
+    // Presses on labels and pictures reach the window: they take no mouse input of
+    // their own, and a greyed control passes it on.
+    if (event->button() != Qt::LeftButton || dragged_) {
+        return;
+    }
+    const QPoint point = event->position().toPoint();
+    pressed_ = controlAt(point);
+    if (pressed_ && window_.canDrag(*pressed_)) {
+        startDrag(*pressed_, point);
+    }
+}
+
+void FormWindow::mouseMoveEvent(QMouseEvent* event) {
+    if (dragged_) {
+        dragFeedback_->follow(event->position().toPoint() - dragHold_);
+    }
+}
+
+void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    const QPoint point = event->position().toPoint();
+    if (dragged_) {
+        endDrag(point);
+        return;
+    }
+    const std::optional<Name> pressed = std::exchange(pressed_, std::nullopt);
+    if (pressed && controlAt(point) == pressed &&
+        window_[*pressed].cls == ControlClass::Label) {
+        raiseEvent(*pressed, Event::Click);
+    }
+}
+
+void FormWindow::startDrag(Name title, const QPoint& point) {
+    // A drag of our own rather than QDrag: no nested event loop, so no timer can
+    // tick in its middle, and it works alike on every platform plugin.
+    dragged_ = title;
+    pressed_.reset();
+    const QWidget* label = widgetFor(title);
+    dragHold_ = point - label->pos();
+    dragFeedback_->pickUp(QString::fromStdString(window_[title].Caption), label->font(),
+                          label->pos());
+    grabMouse(Qt::ClosedHandCursor);
+}
+
+void FormWindow::endDrag(const QPoint& point) {
+    releaseMouse();
+    dragFeedback_->putDown();
+    const Name source = *std::exchange(dragged_, std::nullopt);
+    if (const std::optional<Name> target = controlAt(point)) {
+        raiseEvent(*target, Event::DragDrop, source);
+    }
+}
+
+} // namespace zenni::ui
