@@ -248,6 +248,16 @@ void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
+void FormWindow::closeEvent(QCloseEvent* event) {
+    // Closing ends the quiz at once: an armed timer must not tick on the way out.
+    for (QTimer* timer : timers_) {
+        if (timer) {
+            timer->stop();
+        }
+    }
+    QWidget::closeEvent(event);
+}
+
 void FormWindow::startDrag(Name title, const QPoint& point) {
     // A drag of our own rather than QDrag: no nested event loop, so no timer can
     // tick in its middle, and it works alike on every platform plugin.
@@ -257,11 +267,13 @@ void FormWindow::startDrag(Name title, const QPoint& point) {
     dragHold_ = point - label->pos();
     dragFeedback_->pickUp(QString::fromStdString(window_[title].Caption), label->font(),
                           label->pos());
-    grabMouse(Qt::ClosedHandCursor);
+    // The press holds the pointer (an implicit grab, on every platform), so the
+    // moves and the release come to this window wherever the pointer goes.
+    setCursor(Qt::ClosedHandCursor);
 }
 
 void FormWindow::endDrag(const QPoint& point) {
-    releaseMouse();
+    unsetCursor();
     dragFeedback_->putDown();
     const Name source = *std::exchange(dragged_, std::nullopt);
     if (const std::optional<Name> target = controlAt(point)) {

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zenni developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "support/HeadlessPlayer.h"
+#include "support/RunPlan.h"
 
 #include <QtTest>
 
@@ -8,55 +9,28 @@
 
 using zenni::model::Name;
 using zenni::testing::HeadlessPlayer;
+using zenni::testing::kBoard;
+using zenni::testing::planRun;
 using enum Name;
 
 namespace {
 
-// The answer keys as a player learns them, to play runs with a chosen score.
-struct Question {
-    Name right;
-    Name wrong;
-};
-constexpr Question kQuestions[] = {{Label5, Label3}, {Label7, Label9}, {Label11, Label12}};
-
-struct Year {
-    Name year;
-    Name rightTitle;
-};
-// In board order, each followed by the year of the next title used for wrong drops.
-constexpr Year kYears[] = {
-    {Label18, Label15}, {Label19, Label13}, {Label20, Label17}, {Label21, Label16}, {Label22, Label14}};
-
-struct Statement {
-    Name right;
-    Name wrong;
-};
-constexpr Statement kStatements[] = {{Check1, Check2}, {Check4, Check3}, {Check5, Check6}};
-
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
+void play(HeadlessPlayer& player, const std::vector<zenni::testing::Step>& steps) {
+    for (const auto& step : steps) {
+        QVERIFY(step.onto ? player.drag(step.control, *step.onto) : player.click(step.control));
+    }
+}
+
 void answerQuestions(HeadlessPlayer& player, int right) {
-    QVERIFY(player.click(Command1));
-    for (int q = 0; q < 3; ++q) {
-        QVERIFY(player.click(q < right ? kQuestions[q].right : kQuestions[q].wrong));
-    }
+    play(player, planRun(right, 5, 3).startAndQuestions);
 }
 
-// Makes five drops of which `right` are right. A wrong drop on year k uses the
-// title of year k + 1, which stays enabled and then scores on its own year, so the
-// board still closes after five drops.
-void matchTitles(HeadlessPlayer& player, int right) {
-    const int wrong = 5 - right;
-    for (int k = 0; k < 5; ++k) {
-        const Name title = k < wrong ? kYears[k + 1].rightTitle : kYears[k].rightTitle;
-        QVERIFY(player.drag(title, kYears[k].year));
-    }
-}
+void matchTitles(HeadlessPlayer& player, int right) { play(player, planRun(3, right, 3).drops); }
 
-void answerStatements(HeadlessPlayer& player, int right, const std::vector<int>& order) {
-    for (const int s : order) {
-        QVERIFY(player.click(s < right ? kStatements[s].right : kStatements[s].wrong));
-    }
+void answerStatements(HeadlessPlayer& player, int right, std::array<int, 3> order) {
+    play(player, planRun(3, 5, right, order).statements);
 }
 
 } // namespace
@@ -258,15 +232,15 @@ void QuizRunTest::timersTickOncePerArmingAndOnlyAfterTheHandler() {
     QCOMPARE(player.tickDueTimers(), 0);
 
     for (int k = 0; k < 4; ++k) {
-        QVERIFY(player.drag(kYears[k].rightTitle, kYears[k].year));
+        QVERIFY(player.drag(kBoard[k].title, kBoard[k].year));
         QVERIFY(player.window().dueTimers().empty());
     }
-    QVERIFY(player.drag(kYears[4].rightTitle, kYears[4].year));
+    QVERIFY(player.drag(kBoard[4].title, kBoard[4].year));
     // Armed, but the handler that armed it has only returned: the board still stands.
     QCOMPARE(player.window().dueTimers(), std::vector{Timer1});
     QVERIFY(player.isShown(Label18) && !player.isShown(Label25));
     // Nothing answerable is left meanwhile.
-    for (const Year& y : kYears) {
+    for (const auto& y : kBoard) {
         QVERIFY(!player.window().answers(y.year));
     }
 

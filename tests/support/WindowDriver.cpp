@@ -1,0 +1,98 @@
+// SPDX-FileCopyrightText: 2026 The Zenni developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "WindowDriver.h"
+
+#include "model/Design.h"
+#include "model/StartUp.h"
+#include "quiz/Routes.h"
+#include "ui/Appearance.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTest>
+#include <QWindow>
+
+namespace zenni::testing {
+
+using model::Name;
+
+WindowDriver::WindowDriver(std::string decimalSeparator)
+    : window_(model::startUp(std::move(decimalSeparator), quiz::router())) {
+    static const bool fontsRegistered = [] {
+        ui::registerBundledFonts();
+        return true;
+    }();
+    Q_UNUSED(fontsRegistered);
+    form_ = std::make_unique<ui::FormWindow>(window_, quiz::router());
+    form_->show();
+    if (!QTest::qWaitForWindowExposed(form_.get())) {
+        qFatal("the quiz window was never exposed");
+    }
+}
+
+WindowDriver::~WindowDriver() { releaseHeldButton(); }
+
+QWindow* WindowDriver::handle() const { return form_->windowHandle(); }
+
+QPoint WindowDriver::at(model::Twips x, model::Twips y) { return {ui::pixels(x), ui::pixels(y)}; }
+
+QPoint WindowDriver::centreOf(Name control) {
+    const model::Box& box = model::design()[model::indexOf(control)].box;
+    return at(box.left + box.width / 2, box.top + box.height / 2);
+}
+
+void WindowDriver::click(const QPoint& point) {
+    QTest::mouseClick(handle(), Qt::LeftButton, Qt::NoModifier, point);
+}
+
+void WindowDriver::press(const QPoint& point) {
+    QTest::mousePress(handle(), Qt::LeftButton, Qt::NoModifier, point);
+    buttonHeld_ = true;
+    lastPoint_ = point;
+}
+
+void WindowDriver::moveTo(const QPoint& point) {
+    QTest::mouseMove(handle(), point);
+    lastPoint_ = point;
+}
+
+void WindowDriver::release(const QPoint& point) {
+    QTest::mouseRelease(handle(), Qt::LeftButton, Qt::NoModifier, point);
+    buttonHeld_ = false;
+}
+
+void WindowDriver::drag(const QPoint& from, const QPoint& to) {
+    press(from);
+    moveTo((from + to) / 2);
+    moveTo(to);
+    release(to);
+}
+
+void WindowDriver::releaseHeldButton() {
+    if (buttonHeld_) {
+        release(lastPoint_);
+    }
+}
+
+bool WindowDriver::isShown(Name control) const {
+    const QWidget* widget = form_->widgetFor(control);
+    return widget && widget->isVisible();
+}
+
+bool WindowDriver::isGreyed(Name control) const {
+    const QWidget* widget = form_->widgetFor(control);
+    return widget && !widget->isEnabled();
+}
+
+QString WindowDriver::textOf(Name control) const {
+    const QWidget* widget = form_->widgetFor(control);
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        return label->text();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+        return button->text();
+    }
+    return {};
+}
+
+} // namespace zenni::testing

@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 The Zenni developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include "model/WindowModel.h"
+#include "ui/FormWindow.h"
+
+#include <QPoint>
+#include <QString>
+
+#include <memory>
+#include <string>
+
+class QWindow;
+
+namespace zenni::testing {
+
+// The real quiz window, shown, and a player's hand on it: presses, moves and
+// releases of the mouse go to the window at design coordinates and pass through
+// Qt's own hit-testing, as a player's do.
+class WindowDriver {
+public:
+    explicit WindowDriver(std::string decimalSeparator = ",");
+    ~WindowDriver();
+
+    ui::FormWindow& form() { return *form_; }
+    const model::WindowModel& model() const { return window_; }
+    QWindow* handle() const;
+
+    // A point of the window, given in twips as the design gives it.
+    static QPoint at(model::Twips x, model::Twips y);
+    // The middle of a control's box in the design.
+    static QPoint centreOf(model::Name control);
+
+    void click(const QPoint& point);
+    void press(const QPoint& point);
+    void moveTo(const QPoint& point);
+    void release(const QPoint& point);
+    void drag(const QPoint& from, const QPoint& to);
+    void drag(model::Name title, model::Name onto) { drag(centreOf(title), centreOf(onto)); }
+    // Lets go of a button a failed test may have left held.
+    void releaseHeldButton();
+
+    // What the window shows of a control.
+    bool isShown(model::Name control) const;
+    bool isGreyed(model::Name control) const;
+    QString textOf(model::Name control) const;
+
+private:
+    model::WindowModel window_;
+    std::unique_ptr<ui::FormWindow> form_;
+    bool buttonHeld_ = false;
+    QPoint lastPoint_;
+};
+
+} // namespace zenni::testing

@@ -1,0 +1,278 @@
+// SPDX-FileCopyrightText: 2026 The Zenni developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "support/RunPlan.h"
+#include "support/WindowDriver.h"
+#include "ui/DragFeedback.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QtTest>
+
+#include <memory>
+
+using zenni::model::Name;
+using zenni::testing::kBoard;
+using zenni::testing::planRun;
+using zenni::testing::Step;
+using zenni::testing::WindowDriver;
+using enum Name;
+
+namespace {
+
+void play(WindowDriver& driver, const std::vector<Step>& steps) {
+    for (const Step& step : steps) {
+        if (step.onto) {
+            driver.drag(step.control, *step.onto);
+        } else {
+            driver.click(WindowDriver::centreOf(step.control));
+        }
+    }
+}
+
+} // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { driver = std::make_unique<WindowDriver>(); }
+    void cleanup() { driver.reset(); }
+
+    void wholeQuizByMouse_data();
+    void wholeQuizByMouse();
+    void overlappingStripsAnswerTheOption();
+    void neighbouringYearsShareARow();
+    void dropsThatDoNothing_data();
+    void dropsThatDoNothing();
+    void wronglyDroppedTitleScoresOnItsOwnYear();
+    void dragFeedbackFollowsThePointer();
+    void hiddenAndGreyedControlsDoNothing();
+    void keyboardPlaysTheButtonAndTheBoxes();
+    void closingWhileATimerIsArmedRunsNoTick();
+
+private:
+    void toMatchingBoard() { play(*driver, planRun(3, 5, 3).startAndQuestions); }
+
+    std::unique_ptr<WindowDriver> driver;
+};
+
+void WindowTest::wholeQuizByMouse_data() {
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<int>("matches");
+    QTest::addColumn<int>("statements");
+    QTest::addColumn<QString>("resultLine");
+
+    QTest::newRow("perfect") << "," << 3 << 5 << 3 << "Ваш результат 5,2 баллов - ПРЕВОСХОДНО!";
+    QTest::newRow("perfect, point") << "." << 3 << 5 << 3
+                                    << "Ваш результат 5.2 баллов - ПРЕВОСХОДНО!";
+    QTest::newRow("mixed") << "," << 2 << 3 << 1 << "Ваш результат 3 баллов - Ниже среднего";
+    QTest::newRow("lowest") << "," << 0 << 1 << 0 << "Ваш результат 0,2 баллов - Плохо";
+}
+
+void WindowTest::wholeQuizByMouse() {
+    QFETCH(QString, separator);
+    QFETCH(int, questions);
+    QFETCH(int, matches);
+    QFETCH(int, statements);
+    QFETCH(QString, resultLine);
+
+    driver = std::make_unique<WindowDriver>(separator.toStdString());
+    const auto plan = planRun(questions, matches, statements, {1, 2, 0});
+    QVERIFY(driver->isShown(Command1) && driver->isShown(Image1));
+
+    play(*driver, plan.startAndQuestions);
+    QVERIFY(!driver->isShown(Command1) && !driver->isShown(Image1));
+    QCOMPARE(driver->textOf(Label2), "Соотнесите дату написания и название произведения");
+    for (const auto& [year, title] : kBoard) {
+        QVERIFY(driver->isShown(year) && driver->isShown(title));
+    }
+
+    play(*driver, plan.drops);
+    for (const Name line : {Line1, Line2, Line3, Line4, Line5}) {
+        QVERIFY(driver->isShown(line) || driver->isShown(Label25));
+    }
+    QTRY_VERIFY(driver->isShown(Label25));  // the statements come with Timer1's tick
+    QVERIFY(!driver->isShown(Label18) && !driver->isShown(Line1));
+    QCOMPARE(driver->textOf(Label2), "Верны ли утверждения?");
+
+    play(*driver, plan.statements);
+    QTRY_VERIFY(driver->isShown(Image2));  // and the result with Timer2's
+    QVERIFY(driver->isShown(Label29));
+    QCOMPARE(driver->textOf(Label29), resultLine);
+    QVERIFY(!driver->isShown(Label23) && !driver->isShown(Check1));
+}
+
+void WindowTest::overlappingStripsAnswerTheOption() {
+    driver->click(WindowDriver::centreOf(Command1));
+    // The title's box reaches down to 2055 twips, over the top row of options.
+    driver->click(WindowDriver::at(4000, 1815));
+    QCOMPARE(driver->textOf(Label23), "Неправильно!");  // Label3 answered question 1
+    QVERIFY(driver->isShown(Label9));
+
+    driver->click(WindowDriver::at(4000, 2040));  // "а)Елена Корвельская", in the strip
+    QCOMPARE(driver->textOf(Label2), "Вопрос третий: куда в 1920 году отъехала Зэнни?");
+    driver->click(WindowDriver::centreOf(Label11));
+
+    // The result label's box starts at 4200 twips, over the bottom row of titles and
+    // years: a drag from that row still takes the title, and drops on the year.
+    driver->drag(WindowDriver::at(3600, 4200), WindowDriver::at(7700, 4200));
+    QCOMPARE(driver->textOf(Label23), "Неверно!");  // "Земная радуга" on б)1921
+    QVERIFY(driver->isGreyed(Label22) && driver->isGreyed(Label14));
+    QVERIFY(driver->isShown(Line1));
+}
+
+void WindowTest::neighbouringYearsShareARow() {
+    toMatchingBoard();
+    // в)1923 and д)1952 overlap on one pixel row; д)1952 lies on top and takes the drop.
+    const QPoint sharedRow = WindowDriver::at(7700, 2280);
+    driver->drag(WindowDriver::centreOf(Label15), sharedRow);
+    QCOMPARE(driver->textOf(Label23), "Неверно!");
+    QVERIFY(driver->isGreyed(Label21) && !driver->isGreyed(Label18));
+
+    // Now greyed, it still lies on top: the drop goes to no control, not to в)1923.
+    driver->drag(WindowDriver::centreOf(Label15), sharedRow);
+    QVERIFY(!driver->isGreyed(Label18));
+    QCOMPARE(driver->model()[Label24].Caption, "1");
+}
+
+void WindowTest::dropsThatDoNothing_data() {
+    QTest::addColumn<QPoint>("target");
+    QTest::addColumn<bool>("afterAFirstDrop");
+
+    QTest::newRow("the background") << WindowDriver::at(1000, 3000) << false;
+    QTest::newRow("another title") << WindowDriver::centreOf(Label13) << false;
+    QTest::newRow("itself") << WindowDriver::centreOf(Label15) << false;
+    QTest::newRow("the question label") << WindowDriver::centreOf(Label2) << false;
+    QTest::newRow("outside the window") << QPoint(900, 200) << false;
+    QTest::newRow("a greyed year") << WindowDriver::centreOf(Label19) << true;
+}
+
+void WindowTest::dropsThatDoNothing() {
+    QFETCH(QPoint, target);
+    QFETCH(bool, afterAFirstDrop);
+
+    toMatchingBoard();
+    if (afterAFirstDrop) {
+        driver->drag(Label13, Label19);  // "Воспоминания" on а)1931
+    }
+    const QString verdict = driver->textOf(Label23);
+    const std::string drops = driver->model()[Label24].Caption;
+
+    if (!driver->form().rect().contains(target)) {
+        // QTest says so of the move and the release; that is the point here.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("outside target window"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("outside target window"));
+    }
+    driver->drag(WindowDriver::centreOf(Label15), target);
+    QCOMPARE(driver->textOf(Label23), verdict);
+    QCOMPARE(driver->model()[Label24].Caption, drops);
+    QVERIFY(!driver->isGreyed(Label15));
+
+    // The title can be dragged again, and scores.
+    driver->drag(Label15, Label18);
+    QCOMPARE(driver->textOf(Label23), "Верно!");
+}
+
+void WindowTest::wronglyDroppedTitleScoresOnItsOwnYear() {
+    toMatchingBoard();
+    driver->drag(Label13, Label18);  // "Воспоминания" on в)1923
+    QCOMPARE(driver->textOf(Label23), "Неверно!");
+    QVERIFY(driver->isGreyed(Label18) && driver->isGreyed(Label15));
+    QVERIFY(!driver->isGreyed(Label13));
+    QVERIFY(driver->isShown(Line2));
+
+    driver->drag(Label15, Label20);  // "Рысь" is greyed: no drag starts
+    QVERIFY(!driver->isGreyed(Label20));
+
+    driver->drag(Label13, Label19);  // "Воспоминания" on а)1931
+    QCOMPARE(driver->textOf(Label23), "Верно!");
+    QCOMPARE(driver->model()[Label6].Caption, "3,2");
+}
+
+void WindowTest::dragFeedbackFollowsThePointer() {
+    toMatchingBoard();
+    const auto* feedback = driver->form().findChild<zenni::ui::DragFeedback*>();
+    QVERIFY(feedback && !feedback->isVisible());
+
+    const QPoint from = WindowDriver::centreOf(Label14);
+    driver->press(from);
+    QVERIFY(feedback->isVisible());  // at once, before any move
+    QCOMPARE(feedback->caption(), "2)\"Тихая заводь\"");
+    const QPoint start = feedback->pos();
+    driver->moveTo(from + QPoint(120, 40));
+    QCOMPARE(feedback->pos(), start + QPoint(120, 40));
+    QVERIFY(driver->isShown(Label14));  // the title stays in place
+    driver->release(from + QPoint(120, 40));
+    QVERIFY(!feedback->isVisible());
+}
+
+void WindowTest::hiddenAndGreyedControlsDoNothing() {
+    // Where the first options will stand, the start screen has the portrait.
+    driver->click(WindowDriver::centreOf(Label5));
+    QVERIFY(driver->isShown(Command1));
+    QCOMPARE(driver->textOf(Label23), "");
+
+    driver->click(WindowDriver::centreOf(Command1));
+    driver->click(WindowDriver::centreOf(Label5));
+    QCOMPARE(driver->model()[Label6].Caption, "1");
+    // The button is gone; a click where it stood reaches only the inert title.
+    driver->click(WindowDriver::centreOf(Command1));
+    QVERIFY(!driver->isShown(Command1));
+    QCOMPARE(driver->textOf(Label2), "Вопрос второй: настоящее имя Зэнни -  ");
+}
+
+void WindowTest::keyboardPlaysTheButtonAndTheBoxes() {
+    QVERIFY(QTest::qWaitForWindowActive(&driver->form()));
+    QCOMPARE(QApplication::focusWidget(), driver->form().widgetFor(Command1));
+    QTest::keyClick(driver->handle(), Qt::Key_Space);
+    QVERIFY(driver->isShown(Label3));
+
+    for (const Name option : {Label5, Label7, Label11}) {
+        driver->click(WindowDriver::centreOf(option));
+    }
+    play(*driver, planRun(3, 5, 3).drops);
+    QTRY_VERIFY(driver->isShown(Check1));
+
+    const auto focused = [] { return QApplication::focusWidget(); };
+    QTest::keyClick(driver->handle(), Qt::Key_Tab);
+    QCOMPARE(focused(), driver->form().widgetFor(Check1));
+    QTest::keyClick(driver->handle(), Qt::Key_Tab);
+    QCOMPARE(focused(), driver->form().widgetFor(Check2));
+    QTest::keyClick(driver->handle(), Qt::Key_Space);  // "Неверно" on the first statement
+    QCOMPARE(driver->textOf(Label23), "Неправильно!");
+    QVERIFY(driver->isGreyed(Check1) && driver->isGreyed(Check2));
+    QVERIFY(qobject_cast<QCheckBox*>(driver->form().widgetFor(Check2))->isChecked());
+
+    QCOMPARE(focused(), driver->form().widgetFor(Check3));  // the greyed pair is skipped
+    QTest::keyClick(driver->handle(), Qt::Key_Tab);
+    QCOMPARE(focused(), driver->form().widgetFor(Check4));
+    QTest::keyClick(driver->handle(), Qt::Key_Space);
+    QCOMPARE(driver->textOf(Label23), "Правильно!");
+    QCOMPARE(focused(), driver->form().widgetFor(Check5));
+    QTest::keyClick(driver->handle(), Qt::Key_Space);
+    QTRY_COMPARE(driver->textOf(Label29), "Ваш результат 4,8 баллов - ОТЛИЧНО!");
+}
+
+void WindowTest::closingWhileATimerIsArmedRunsNoTick() {
+    toMatchingBoard();
+    const auto drops = planRun(3, 5, 3).drops;
+    play(*driver, {drops.begin(), drops.end() - 1});
+    const Step last = drops.back();
+    driver->press(WindowDriver::centreOf(last.control));
+    // Release and close with no event loop in between (QTest's release would run
+    // one): the drop arms Timer1, and the window closes before it can tick. The
+    // press holds the pointer, so the release is the window's to take.
+    const QPoint drop = WindowDriver::centreOf(*last.onto);
+    QMouseEvent release(QEvent::MouseButtonRelease, drop, driver->form().mapToGlobal(drop),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&driver->form(), &release);
+    QVERIFY(driver->model()[Timer1].Enabled);
+    driver->form().close();
+    QTest::qWait(50);
+    QVERIFY(!driver->model()[Label25].Visible);
+    QVERIFY(driver->model()[Label18].Visible);
+}
+
+QTEST_MAIN(WindowTest)
+#include "tst_window.moc"
