@@ -49,7 +49,7 @@ void setForeground(QWidget* widget, const QColor& colour) {
 
 void setBackground(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
+    palette.setColor(widget->backgroundRole(), colour);  // Button for check boxes
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }

@@ -1,0 +1,129 @@
+// SPDX-FileCopyrightText: 2026 The Zenni developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+//
+// A screenshot of every screen, compared with the references in tests/ui/screens.
+// After an intended change of the look, write new references with
+//     ZENNI_UPDATE_SCREENS=1 ctest --preset default -R tst_screens
+// look at them, and commit them.
+#include "support/RunPlan.h"
+#include "support/WindowDriver.h"
+
+#include <QDir>
+#include <QImage>
+#include <QtTest>
+
+#include <memory>
+
+using zenni::model::Name;
+using zenni::testing::planRun;
+using zenni::testing::Step;
+using zenni::testing::WindowDriver;
+using enum Name;
+
+namespace {
+
+void play(WindowDriver& driver, const std::vector<Step>& steps, qsizetype count) {
+    for (qsizetype i = 0; i < qMin(count, qsizetype(steps.size())); ++i) {
+        const Step& step = steps[std::size_t(i)];
+        if (step.onto) {
+            driver.drag(step.control, *step.onto);
+        } else {
+            driver.click(WindowDriver::centreOf(step.control));
+        }
+    }
+}
+
+// Pixels whose colour differs by more than a rounding step.
+int differingPixels(const QImage& a, const QImage& b) {
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            if (qAbs(qRed(p) - qRed(q)) > 16 || qAbs(qGreen(p) - qGreen(q)) > 16 ||
+                qAbs(qBlue(p) - qBlue(q)) > 16) {
+                ++differing;
+            }
+        }
+    }
+    return differing;
+}
+
+} // namespace
+
+class ScreensTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void screens_data();
+    void screens();
+};
+
+void ScreensTest::screens_data() {
+    QTest::addColumn<int>("rightQuestions");
+    QTest::addColumn<int>("clicks");  // the start button and options
+    QTest::addColumn<int>("drops");
+    QTest::addColumn<int>("answers");
+    QTest::addColumn<bool>("holdingATitle");
+
+    QTest::newRow("start") << 3 << 0 << 0 << 0 << false;
+    QTest::newRow("question1") << 3 << 1 << 0 << 0 << false;
+    QTest::newRow("question2") << 3 << 2 << 0 << 0 << false;
+    QTest::newRow("question3") << 1 << 3 << 0 << 0 << false;
+    QTest::newRow("board") << 3 << 4 << 0 << 0 << false;
+    QTest::newRow("board-dragging") << 3 << 4 << 1 << 0 << true;
+    QTest::newRow("board-two-drops") << 3 << 4 << 2 << 0 << false;
+    QTest::newRow("statements") << 3 << 4 << 5 << 0 << false;
+    QTest::newRow("statements-one-answered") << 3 << 4 << 5 << 1 << false;
+    QTest::newRow("result") << 3 << 4 << 5 << 3 << false;
+    QTest::newRow("result-lowest") << 0 << 4 << 5 << 3 << false;
+}
+
+void ScreensTest::screens() {
+    QFETCH(int, rightQuestions);
+    QFETCH(int, clicks);
+    QFETCH(int, drops);
+    QFETCH(int, answers);
+    QFETCH(bool, holdingATitle);
+
+    WindowDriver driver;
+    // The lowest run gets every answer wrong; the others get them right, but for
+    // one wrong drop (the second) so that the board shows both verdicts.
+    const bool lowest = rightQuestions == 0;
+    const auto plan = planRun(rightQuestions, lowest ? 1 : 4, lowest ? 0 : 3);
+    play(driver, plan.startAndQuestions, clicks);
+    if (holdingATitle) {
+        const QPoint from = WindowDriver::centreOf(plan.drops[0].control);
+        driver.press(from);
+        driver.moveTo(from + QPoint(150, 25));
+    } else {
+        play(driver, plan.drops, drops);
+    }
+    if (drops == 5) {
+        QTRY_VERIFY(driver.isShown(Label25));
+    }
+    play(driver, plan.statements, answers);
+    if (answers == 3) {
+        QTRY_VERIFY(driver.isShown(Image2));
+    }
+
+    const QImage actual = driver.form().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QString name = QString::fromLatin1(QTest::currentDataTag()) + ".png";
+    const QDir references(QStringLiteral(ZENNI_SCREEN_REFERENCES));
+    if (qEnvironmentVariableIsSet("ZENNI_UPDATE_SCREENS")) {
+        QVERIFY(actual.save(references.filePath(name)));
+        qInfo("wrote %s", qPrintable(references.filePath(name)));
+        return;
+    }
+    const QImage expected(references.filePath(name));
+    QVERIFY2(!expected.isNull(), qPrintable("no reference " + references.filePath(name)));
+    const QString saved = QDir::current().filePath("actual-" + name);
+    actual.save(saved);
+    QCOMPARE(actual.size(), expected.size());
+    const int differing = differingPixels(actual, expected.convertToFormat(QImage::Format_RGB32));
+    QVERIFY2(differing <= 20,
+             qPrintable(QString("%1 pixels differ; the screen is in %2").arg(differing).arg(saved)));
+}
+
+QTEST_MAIN(ScreensTest)
+#include "tst_screens.moc"
