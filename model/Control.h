@@ -63,7 +63,9 @@ enum class Name : std::uint8_t {
 
 inline constexpr std::size_t kControlCount = static_cast<std::size_t>(Name::Timer2) + 1;
 
-constexpr std::size_t indexOf(Name name) { return static_cast<std::size_t>(name); }
+constexpr std::size_t indexOf(Name name) {
+    return static_cast<std::size_t>(name);
+}
 
 enum class ControlClass : std::uint8_t { Form, Label, CheckBox, CommandButton, Image, Line, Timer };
 
@@ -135,20 +137,20 @@ struct Control {
     Name name{};
     std::string_view designName;
     ControlClass cls{};
-    Box box{};        // everything but lines and timers
-    LineEnds ends{};  // lines only
+    Box box{};       // everything but lines and timers
+    LineEnds ends{}; // lines only
     Font font{};
     Colour foreColour{};
     Colour backColour = Colour::transparent();
     std::string_view Tag;
     Drag DragMode = Drag::Manual;
-    int Interval = 0;  // timers only, in milliseconds
+    int Interval = 0; // timers only, in milliseconds
     Picture picture = Picture::None;
 
     std::string Caption;
     bool Visible = true;
     bool Enabled = true;
-    bool Checked = false;  // check boxes only; only the player changes it
+    bool Checked = false; // check boxes only; only the player changes it
 };
 
 } // namespace zenni::model

@@ -14,7 +14,7 @@ enum class Event : std::uint8_t { Load, Click, DragDrop, Timer };
 
 struct EventArgs {
     Name target{};
-    std::optional<Name> source;  // DragDrop only: the dragged label
+    std::optional<Name> source; // DragDrop only: the dragged label
 };
 
 // A handler is a straight sequence of model operations; it calls no other handler.

@@ -36,7 +36,6 @@ constexpr GradeBand kGrades[] = {
 };
 // clang-format on
 
-
 } // namespace
 
 void Timer2Timer(model::WindowModel& window, const model::EventArgs&) {

@@ -22,9 +22,9 @@ constexpr model::Name kQuestion2Options[] = {Label9, Label7, Label8};
 constexpr model::Name kQuestion3Options[] = {Label12, Label10, Label11};
 
 struct Question {
-    std::array<model::Name, 3> options;  // top to bottom
+    std::array<model::Name, 3> options; // top to bottom
     model::Name right;
-    std::string_view followUp;  // written into the question label on answering
+    std::string_view followUp; // written into the question label on answering
     std::span<const model::Name> next;
 };
 

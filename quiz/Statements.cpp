@@ -18,8 +18,8 @@ constexpr std::string_view kWrong = "Неправильно!";
 
 struct Pair {
     model::Name statement;
-    model::Name trueBox;   // "Верно"
-    model::Name falseBox;  // "Неверно"
+    model::Name trueBox;  // "Верно"
+    model::Name falseBox; // "Неверно"
     model::Name rightBox;
 };
 
@@ -31,7 +31,6 @@ constexpr Pair kPairs[] = {
     {Label27,   Check5,  Check6,    Check5},
 };
 // clang-format on
-
 
 // Answers are counted in steps of 0.4 so that the third, and no earlier one, reaches 1.
 constexpr double kAnswerStep = 0.4;

@@ -40,7 +40,8 @@ QFont fontFor(const model::Font& font) {
     // The same glyph shapes on every machine, whatever its fontconfig says of
     // hinting and subpixel order.
     qfont.setHintingPreference(QFont::PreferNoHinting);
-    qfont.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+    qfont.setStyleStrategy(
+        QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
     return qfont;
 }
 

@@ -14,7 +14,9 @@ namespace zenni::ui {
 
 // How the design's units, fonts, colours and pictures look in Qt. Sizes are in
 // device-independent pixels: 15 twips each, which Qt scales to the screen.
-constexpr int pixels(model::Twips twips) { return twips / model::kTwipsPerPixelAt96Dpi; }
+constexpr int pixels(model::Twips twips) {
+    return twips / model::kTwipsPerPixelAt96Dpi;
+}
 QRect rectFor(const model::Box& box);
 
 // Registers the bundled face that stands in for "MS Sans Serif" in every

@@ -20,7 +20,9 @@ using model::Name;
 
 namespace {
 
-QString text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+QString text(std::string_view s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
 
 // Controls placed wholly outside the window are never drawn.
 bool isDrawn(const model::Control& c, const QRect& client) {
@@ -49,7 +51,7 @@ void setForeground(QWidget* widget, const QColor& colour) {
 
 void setBackground(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
-    palette.setColor(widget->backgroundRole(), colour);  // Button for check boxes
+    palette.setColor(widget->backgroundRole(), colour); // Button for check boxes
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
@@ -83,9 +85,8 @@ void FormWindow::createWidgets() {
             auto* timer = new QTimer(this);
             timer->setTimerType(Qt::PreciseTimer);
             timer->setInterval(c.Interval);
-            connect(timer, &QTimer::timeout, this, [this, name = c.name] {
-                raiseEvent(name, Event::Timer);
-            });
+            connect(timer, &QTimer::timeout, this,
+                    [this, name = c.name] { raiseEvent(name, Event::Timer); });
             timers_[model::indexOf(c.name)] = timer;
         }
         if (!isDrawn(c, client)) {
@@ -144,9 +145,9 @@ QWidget* FormWindow::createWidget(const model::Control& c) {
         return image;
     }
     case ControlClass::Line:
-        return new LineWidget(QLine(pixels(c.ends.X1), pixels(c.ends.Y1), pixels(c.ends.X2),
-                                    pixels(c.ends.Y2)),
-                              this);
+        return new LineWidget(
+            QLine(pixels(c.ends.X1), pixels(c.ends.Y1), pixels(c.ends.X2), pixels(c.ends.Y2)),
+            this);
     case ControlClass::Form:
     case ControlClass::Timer:
         break;
@@ -242,8 +243,7 @@ void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     const std::optional<Name> pressed = std::exchange(pressed_, std::nullopt);
-    if (pressed && controlAt(point) == pressed &&
-        window_[*pressed].cls == ControlClass::Label) {
+    if (pressed && controlAt(point) == pressed && window_[*pressed].cls == ControlClass::Label) {
         raiseEvent(*pressed, Event::Click);
     }
 }

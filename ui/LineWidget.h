@@ -19,7 +19,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QLine line_;  // in this widget's coordinates
+    QLine line_; // in this widget's coordinates
 };
 
 } // namespace zenni::ui

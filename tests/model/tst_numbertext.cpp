@@ -32,20 +32,30 @@ void NumberTextTest::formats_data() {
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("zero") << 0.0 << "," << "0";
-    QTest::newRow("whole number has no separator") << 1.0 << "," << "1";
-    QTest::newRow("below one starts with 0") << 0.2 << "," << "0,2";
-    QTest::newRow("point separator") << 4.8 << "." << "4.8";
-    QTest::newRow("comma separator") << 4.8 << "," << "4,8";
-    QTest::newRow("sum error rounded away") << 0.4 + 0.4 + 0.4 << "," << "1,2";
+    QTest::newRow("zero") << 0.0 << ","
+                          << "0";
+    QTest::newRow("whole number has no separator") << 1.0 << ","
+                                                   << "1";
+    QTest::newRow("below one starts with 0") << 0.2 << ","
+                                             << "0,2";
+    QTest::newRow("point separator") << 4.8 << "."
+                                     << "4.8";
+    QTest::newRow("comma separator") << 4.8 << ","
+                                     << "4,8";
+    QTest::newRow("sum error rounded away") << 0.4 + 0.4 + 0.4 << ","
+                                            << "1,2";
     QTest::newRow("sum error to a whole number") << 3.0 + 0.2 + 0.2 + 0.2 + 0.2 + 0.2 << "."
                                                  << "4";
-    QTest::newRow("15 significant digits kept") << 1.23456789012345 << "." << "1.23456789012345";
+    QTest::newRow("15 significant digits kept") << 1.23456789012345 << "."
+                                                << "1.23456789012345";
     QTest::newRow("16th digit rounded to nearest") << 1.234567890123456 << "."
                                                    << "1.23456789012346";
-    QTest::newRow("no trailing zeros") << 2.50 << "," << "2,5";
-    QTest::newRow("several integer digits") << 123.25 << "," << "123,25";
-    QTest::newRow("separator of more than one byte") << 5.2 << "٫" << "5٫2";
+    QTest::newRow("no trailing zeros") << 2.50 << ","
+                                       << "2,5";
+    QTest::newRow("several integer digits") << 123.25 << ","
+                                            << "123,25";
+    QTest::newRow("separator of more than one byte") << 5.2 << "٫"
+                                                     << "5٫2";
 }
 
 void NumberTextTest::formats() {
@@ -60,12 +70,18 @@ void NumberTextTest::readsBack_data() {
     QTest::addColumn<QString>("separator");
     QTest::addColumn<double>("value");
 
-    QTest::newRow("start text") << "0" << "," << 0.0;
-    QTest::newRow("whole number") << "3" << "," << 3.0;
-    QTest::newRow("comma") << "5,2" << "," << 5.2;
-    QTest::newRow("point") << "5.2" << "." << 5.2;
-    QTest::newRow("below one") << "0,8" << "," << 0.8;
-    QTest::newRow("separator of more than one byte") << "1٫2" << "٫" << 1.2;
+    QTest::newRow("start text") << "0"
+                                << "," << 0.0;
+    QTest::newRow("whole number") << "3"
+                                  << "," << 3.0;
+    QTest::newRow("comma") << "5,2"
+                           << "," << 5.2;
+    QTest::newRow("point") << "5.2"
+                           << "." << 5.2;
+    QTest::newRow("below one") << "0,8"
+                               << "," << 0.8;
+    QTest::newRow("separator of more than one byte") << "1٫2"
+                                                     << "٫" << 1.2;
 }
 
 void NumberTextTest::readsBack() {
@@ -117,9 +133,9 @@ void NumberTextTest::everyReachableScoreIsOneOfTwentySeven() {
     // right statements, in the order the quiz adds them.
     std::set<std::string> expected;
     for (int tenths = 0; tenths <= 52; tenths += 2) {
-        expected.insert(tenths % 10 == 0 ? std::to_string(tenths / 10)
-                                         : std::to_string(tenths / 10) + "," +
-                                               std::to_string(tenths % 10));
+        expected.insert(tenths % 10 == 0
+                            ? std::to_string(tenths / 10)
+                            : std::to_string(tenths / 10) + "," + std::to_string(tenths % 10));
     }
     QCOMPARE(expected.size(), std::size_t{27});
 

@@ -16,13 +16,13 @@ namespace {
 
 // A routing table of its own, so that dispatch is tested apart from the quiz.
 std::vector<Name> delivered;
-void record(WindowModel&, const EventArgs& args) { delivered.push_back(args.target); }
+void record(WindowModel&, const EventArgs& args) {
+    delivered.push_back(args.target);
+}
 
 constexpr Route kFixtureRoutes[] = {
-    {Form1, Event::Load, Form1Load},
-    {Label3, Event::Click, record},
-    {Label18, Event::DragDrop, record},
-    {Check1, Event::Click, record},
+    {Form1, Event::Load, Form1Load},    {Label3, Event::Click, record},
+    {Label18, Event::DragDrop, record}, {Check1, Event::Click, record},
     {Timer1, Event::Timer, record},
 };
 
@@ -47,7 +47,7 @@ private slots:
 
 void WindowModelTest::designIsInWholePixels() {
     for (const Control& c : design()) {
-        const std::array values{c.box.left, c.box.top,  c.box.width, c.box.height,
+        const std::array values{c.box.left, c.box.top, c.box.width, c.box.height,
                                 c.ends.X1,  c.ends.Y1, c.ends.X2,   c.ends.Y2};
         for (const Twips v : values) {
             QVERIFY2(v % kTwipsPerPixelAt96Dpi == 0, c.designName.data());

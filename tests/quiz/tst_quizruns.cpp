@@ -15,7 +15,9 @@ using enum Name;
 
 namespace {
 
-QString text(const std::string& s) { return QString::fromStdString(s); }
+QString text(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 void play(HeadlessPlayer& player, const std::vector<zenni::testing::Step>& steps) {
     for (const auto& step : steps) {
@@ -27,7 +29,9 @@ void answerQuestions(HeadlessPlayer& player, int right) {
     play(player, planRun(right, 5, 3).startAndQuestions);
 }
 
-void matchTitles(HeadlessPlayer& player, int right) { play(player, planRun(3, right, 3).drops); }
+void matchTitles(HeadlessPlayer& player, int right) {
+    play(player, planRun(3, right, 3).drops);
+}
 
 void answerStatements(HeadlessPlayer& player, int right, std::array<int, 3> order) {
     play(player, planRun(3, 5, right, order).statements);
@@ -85,9 +89,8 @@ void QuizRunTest::screensFollowInOrder() {
 
     matchTitles(player, 5);
     QCOMPARE(player.tickDueTimers(), 1);
-    QCOMPARE(player.shownControls(), (V{Label1, Label2, Label23, Label29, Label30, Label25,
-                                        Label26, Label27, Check1, Check2, Check3, Check4,
-                                        Check5, Check6}));
+    QCOMPARE(player.shownControls(), (V{Label1, Label2, Label23, Label29, Label30, Label25, Label26,
+                                        Label27, Check1, Check2, Check3, Check4, Check5, Check6}));
     QCOMPARE(text(player.caption(Label2)), "Верны ли утверждения?");
     QCOMPARE(text(player.caption(Label23)), "Верно!");
 
@@ -154,11 +157,11 @@ void QuizRunTest::gradedRuns() {
 
 void QuizRunTest::answeredControlsDoNotAnswerAgain() {
     HeadlessPlayer player;
-    QVERIFY(!player.click(Label3));  // an option before the start
+    QVERIFY(!player.click(Label3)); // an option before the start
     QVERIFY(player.click(Command1));
     QVERIFY(!player.click(Command1));
     QVERIFY(player.click(Label5));
-    QVERIFY(!player.click(Label5));  // question 1 is gone; its row now holds question 2
+    QVERIFY(!player.click(Label5)); // question 1 is gone; its row now holds question 2
     QVERIFY(!player.click(Label4));
     QCOMPARE(text(player.caption(Label6)), "1");
 
@@ -169,7 +172,7 @@ void QuizRunTest::answeredControlsDoNotAnswerAgain() {
 
     QVERIFY(player.click(Label9));
     QVERIFY(player.click(Label12));
-    QVERIFY(!player.click(Label7));  // the right option of an answered question
+    QVERIFY(!player.click(Label7)); // the right option of an answered question
     QCOMPARE(text(player.caption(Label6)), "1");
 }
 
@@ -180,14 +183,18 @@ void QuizRunTest::matchingBoard_data() {
     QTest::addColumn<QString>("score");
     QTest::addColumn<QString>("verdict");
 
-    QTest::newRow("Рысь on в)1923 is right") << Label15 << Label18 << true << "3,2" << "Верно!";
-    QTest::newRow("Воспоминания on в)1923 is wrong")
-        << Label13 << Label18 << true << "3" << "Неверно!";
-    QTest::newRow("on another title") << Label13 << Label14 << false << "3" << "Правильно!";
-    QTest::newRow("on itself") << Label13 << Label13 << false << "3" << "Правильно!";
-    QTest::newRow("on the question label") << Label13 << Label2 << false << "3" << "Правильно!";
-    QTest::newRow("a year dragged onto a year")
-        << Label19 << Label18 << false << "3" << "Правильно!";
+    QTest::newRow("Рысь on в)1923 is right") << Label15 << Label18 << true << "3,2"
+                                             << "Верно!";
+    QTest::newRow("Воспоминания on в)1923 is wrong") << Label13 << Label18 << true << "3"
+                                                     << "Неверно!";
+    QTest::newRow("on another title") << Label13 << Label14 << false << "3"
+                                      << "Правильно!";
+    QTest::newRow("on itself") << Label13 << Label13 << false << "3"
+                               << "Правильно!";
+    QTest::newRow("on the question label") << Label13 << Label2 << false << "3"
+                                           << "Правильно!";
+    QTest::newRow("a year dragged onto a year") << Label19 << Label18 << false << "3"
+                                                << "Правильно!";
 }
 
 void QuizRunTest::matchingBoard() {
@@ -211,17 +218,17 @@ void QuizRunTest::wrongDropRevealsTheYearsOwnTitle() {
     answerQuestions(player, 3);
     const auto& w = player.window();
 
-    QVERIFY(player.drag(Label13, Label18));  // Воспоминания on в)1923
+    QVERIFY(player.drag(Label13, Label18)); // Воспоминания on в)1923
     QVERIFY(!w[Label18].Enabled);
-    QVERIFY(!w[Label15].Enabled);  // Рысь, the title of в)1923, is greyed...
-    QVERIFY(w[Label13].Enabled);   // ...and the dropped one can be used again
+    QVERIFY(!w[Label15].Enabled); // Рысь, the title of в)1923, is greyed...
+    QVERIFY(w[Label13].Enabled);  // ...and the dropped one can be used again
     QVERIFY(player.isShown(Line2));
 
-    QVERIFY(!player.drag(Label14, Label18));  // a greyed year takes no drop
-    QVERIFY(!player.drag(Label15, Label19));  // a greyed title cannot be dragged
+    QVERIFY(!player.drag(Label14, Label18)); // a greyed year takes no drop
+    QVERIFY(!player.drag(Label15, Label19)); // a greyed title cannot be dragged
     QCOMPARE(text(player.caption(Label24)), "1");
 
-    QVERIFY(player.drag(Label13, Label19));  // Воспоминания on а)1931 still scores
+    QVERIFY(player.drag(Label13, Label19)); // Воспоминания on а)1931 still scores
     QCOMPARE(text(player.caption(Label6)), "3,2");
     QCOMPARE(text(player.caption(Label23)), "Верно!");
 }

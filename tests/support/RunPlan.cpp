@@ -18,11 +18,11 @@ constexpr Choice kStatements[] = {{Check1, Check2}, {Check4, Check3}, {Check5, C
 } // namespace
 
 const std::array<YearAndTitle, 5> kBoard = {{
-    {Label18, Label15},  // в)1923 "Рысь"
-    {Label21, Label16},  // д)1952 "Земная радуга"
-    {Label19, Label13},  // а)1931 "Воспоминания"
-    {Label20, Label17},  // г)1946 "Всё о любви"
-    {Label22, Label14},  // б)1921 "Тихая заводь"
+    {Label18, Label15}, // в)1923 "Рысь"
+    {Label21, Label16}, // д)1952 "Земная радуга"
+    {Label19, Label13}, // а)1931 "Воспоминания"
+    {Label20, Label17}, // г)1946 "Всё о любви"
+    {Label22, Label14}, // б)1921 "Тихая заводь"
 }};
 
 RunPlan planRun(int rightQuestions, int rightMatches, int rightStatements,

@@ -13,16 +13,16 @@ namespace zenni::testing {
 // One player's action: a click on a control, or a title dragged onto a year.
 struct Step {
     model::Name control;
-    std::optional<model::Name> onto;  // set for a drag
+    std::optional<model::Name> onto; // set for a drag
 };
 
 // The moves of a whole quiz with a chosen number of right answers on each screen,
 // as a player who knows the answer keys would make them. The quiz itself moves
 // on from the board and from the statements by its timers.
 struct RunPlan {
-    std::vector<Step> startAndQuestions;  // the start button, then one option a question
-    std::vector<Step> drops;              // five drops
-    std::vector<Step> statements;         // one box a statement
+    std::vector<Step> startAndQuestions; // the start button, then one option a question
+    std::vector<Step> drops;             // five drops
+    std::vector<Step> statements;        // one box a statement
 };
 
 // `statementOrder` lists the statements (0 to 2, left to right) in the order answered.

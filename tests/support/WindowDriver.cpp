@@ -30,11 +30,17 @@ WindowDriver::WindowDriver(std::string decimalSeparator)
     }
 }
 
-WindowDriver::~WindowDriver() { releaseHeldButton(); }
+WindowDriver::~WindowDriver() {
+    releaseHeldButton();
+}
 
-QWindow* WindowDriver::handle() const { return form_->windowHandle(); }
+QWindow* WindowDriver::handle() const {
+    return form_->windowHandle();
+}
 
-QPoint WindowDriver::at(model::Twips x, model::Twips y) { return {ui::pixels(x), ui::pixels(y)}; }
+QPoint WindowDriver::at(model::Twips x, model::Twips y) {
+    return {ui::pixels(x), ui::pixels(y)};
+}
 
 QPoint WindowDriver::centreOf(Name control) {
     const model::Box& box = model::design()[model::indexOf(control)].box;

@@ -48,7 +48,8 @@ Shown everyShownCaption() {
                     HeadlessPlayer player(separator);
                     collect(player, shown);
                     const auto plan = planRun(q, m, s);
-                    for (const auto* steps : {&plan.startAndQuestions, &plan.drops, &plan.statements}) {
+                    for (const auto* steps :
+                         {&plan.startAndQuestions, &plan.drops, &plan.statements}) {
                         for (const auto& step : *steps) {
                             step.onto ? player.drag(step.control, *step.onto)
                                       : player.click(step.control);
@@ -87,7 +88,8 @@ void CaptionsTest::everyCaptionFitsItsVisibleBox_data() {
     for (const auto& [name, caption] : everyShownCaption()) {
         if (zenni::model::design()[zenni::model::indexOf(name)].cls == ControlClass::Label) {
             const QString text = QString::fromStdString(caption);
-            QTest::addRow("%s: %s", zenni::model::design()[zenni::model::indexOf(name)].designName.data(),
+            QTest::addRow("%s: %s",
+                          zenni::model::design()[zenni::model::indexOf(name)].designName.data(),
                           qPrintable(text))
                 << name << text;
         }
@@ -103,19 +105,22 @@ void CaptionsTest::everyCaptionFitsItsVisibleBox() {
     // The part of the box inside the window: the question label and the result
     // line reach past its edges.
     const QRect visible = label->geometry().intersected(driver->form().rect());
-    const QRect needed = label->fontMetrics().boundingRect(
-        QRect(0, 0, label->width(), 10000), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-        caption);
+    const QRect needed =
+        label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 10000),
+                                          Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption);
     QVERIFY2(needed.width() <= visible.width() && needed.height() <= visible.height(),
              qPrintable(QString("needs %1 x %2 px, has %3 x %4")
-                            .arg(needed.width()).arg(needed.height())
-                            .arg(visible.width()).arg(visible.height())));
+                            .arg(needed.width())
+                            .arg(needed.height())
+                            .arg(visible.width())
+                            .arg(visible.height())));
 
     // Drawn in the bundled face, which has every character of it.
     QCOMPARE(QFontInfo(label->font()).family(), QString("Liberation Sans Narrow"));
     const QRawFont face = QRawFont::fromFont(label->font());
     for (const char32_t ch : caption.toUcs4()) {
-        QVERIFY2(face.supportsCharacter(ch), qPrintable(QString("no glyph for U+%1").arg(ch, 4, 16, QChar('0'))));
+        QVERIFY2(face.supportsCharacter(ch),
+                 qPrintable(QString("no glyph for U+%1").arg(ch, 4, 16, QChar('0'))));
     }
 }
 
@@ -129,8 +134,10 @@ void CaptionsTest::buttonAndBoxCaptionsFit() {
     const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
     QVERIFY2(text.width() <= contents.width() && text.height() <= contents.height() + 4,
              qPrintable(QString("СТАРТ needs %1 x %2, has %3 x %4")
-                            .arg(text.width()).arg(text.height())
-                            .arg(contents.width()).arg(contents.height())));
+                            .arg(text.width())
+                            .arg(text.height())
+                            .arg(contents.width())
+                            .arg(contents.height())));
 
     for (const Name name : {Check1, Check2, Check3, Check4, Check5, Check6}) {
         auto* box = qobject_cast<QCheckBox*>(driver->form().widgetFor(name));
@@ -145,9 +152,8 @@ void CaptionsTest::onlyTheBundledFaceIsThere() {
     }
     // Qt always lists the three generic family names; they have no faces here.
     QStringList families = QFontDatabase::families();
-    families.removeIf([](const QString& f) {
-        return f == "Sans Serif" || f == "Serif" || f == "Monospace";
-    });
+    families.removeIf(
+        [](const QString& f) { return f == "Sans Serif" || f == "Serif" || f == "Monospace"; });
     QCOMPARE(families, QStringList{"Liberation Sans Narrow"});
 }
 

@@ -61,7 +61,7 @@ private slots:
 
 void ScreensTest::screens_data() {
     QTest::addColumn<int>("rightQuestions");
-    QTest::addColumn<int>("clicks");  // the start button and options
+    QTest::addColumn<int>("clicks"); // the start button and options
     QTest::addColumn<int>("drops");
     QTest::addColumn<int>("answers");
     QTest::addColumn<bool>("holdingATitle");
@@ -121,8 +121,9 @@ void ScreensTest::screens() {
     actual.save(saved);
     QCOMPARE(actual.size(), expected.size());
     const int differing = differingPixels(actual, expected.convertToFormat(QImage::Format_RGB32));
-    QVERIFY2(differing <= 20,
-             qPrintable(QString("%1 pixels differ; the screen is in %2").arg(differing).arg(saved)));
+    QVERIFY2(
+        differing <= 20,
+        qPrintable(QString("%1 pixels differ; the screen is in %2").arg(differing).arg(saved)));
 }
 
 QTEST_MAIN(ScreensTest)

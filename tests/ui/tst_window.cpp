@@ -64,8 +64,8 @@ void WindowTest::wholeQuizByMouse_data() {
     QTest::addColumn<QString>("resultLine");
 
     QTest::newRow("perfect") << "," << 3 << 5 << 3 << "Ваш результат 5,2 баллов - ПРЕВОСХОДНО!";
-    QTest::newRow("perfect, point") << "." << 3 << 5 << 3
-                                    << "Ваш результат 5.2 баллов - ПРЕВОСХОДНО!";
+    QTest::newRow("perfect, point")
+        << "." << 3 << 5 << 3 << "Ваш результат 5.2 баллов - ПРЕВОСХОДНО!";
     QTest::newRow("mixed") << "," << 2 << 3 << 1 << "Ваш результат 3 баллов - Ниже среднего";
     QTest::newRow("lowest") << "," << 0 << 1 << 0 << "Ваш результат 0,2 баллов - Плохо";
 }
@@ -92,12 +92,12 @@ void WindowTest::wholeQuizByMouse() {
     for (const Name line : {Line1, Line2, Line3, Line4, Line5}) {
         QVERIFY(driver->isShown(line) || driver->isShown(Label25));
     }
-    QTRY_VERIFY(driver->isShown(Label25));  // the statements come with Timer1's tick
+    QTRY_VERIFY(driver->isShown(Label25)); // the statements come with Timer1's tick
     QVERIFY(!driver->isShown(Label18) && !driver->isShown(Line1));
     QCOMPARE(driver->textOf(Label2), "Верны ли утверждения?");
 
     play(*driver, plan.statements);
-    QTRY_VERIFY(driver->isShown(Image2));  // and the result with Timer2's
+    QTRY_VERIFY(driver->isShown(Image2)); // and the result with Timer2's
     QVERIFY(driver->isShown(Label29));
     QCOMPARE(driver->textOf(Label29), resultLine);
     QVERIFY(!driver->isShown(Label23) && !driver->isShown(Check1));
@@ -107,17 +107,17 @@ void WindowTest::overlappingStripsAnswerTheOption() {
     driver->click(WindowDriver::centreOf(Command1));
     // The title's box reaches down to 2055 twips, over the top row of options.
     driver->click(WindowDriver::at(4000, 1815));
-    QCOMPARE(driver->textOf(Label23), "Неправильно!");  // Label3 answered question 1
+    QCOMPARE(driver->textOf(Label23), "Неправильно!"); // Label3 answered question 1
     QVERIFY(driver->isShown(Label9));
 
-    driver->click(WindowDriver::at(4000, 2040));  // "а)Елена Корвельская", in the strip
+    driver->click(WindowDriver::at(4000, 2040)); // "а)Елена Корвельская", in the strip
     QCOMPARE(driver->textOf(Label2), "Вопрос третий: куда в 1920 году отъехала Зэнни?");
     driver->click(WindowDriver::centreOf(Label11));
 
     // The result label's box starts at 4200 twips, over the bottom row of titles and
     // years: a drag from that row still takes the title, and drops on the year.
     driver->drag(WindowDriver::at(3600, 4200), WindowDriver::at(7700, 4200));
-    QCOMPARE(driver->textOf(Label23), "Неверно!");  // "Земная радуга" on б)1921
+    QCOMPARE(driver->textOf(Label23), "Неверно!"); // "Земная радуга" on б)1921
     QVERIFY(driver->isGreyed(Label22) && driver->isGreyed(Label14));
     QVERIFY(driver->isShown(Line1));
 }
@@ -154,7 +154,7 @@ void WindowTest::dropsThatDoNothing() {
 
     toMatchingBoard();
     if (afterAFirstDrop) {
-        driver->drag(Label13, Label19);  // "Воспоминания" on а)1931
+        driver->drag(Label13, Label19); // "Воспоминания" on а)1931
     }
     const QString verdict = driver->textOf(Label23);
     const std::string drops = driver->model()[Label24].Caption;
@@ -176,16 +176,16 @@ void WindowTest::dropsThatDoNothing() {
 
 void WindowTest::wronglyDroppedTitleScoresOnItsOwnYear() {
     toMatchingBoard();
-    driver->drag(Label13, Label18);  // "Воспоминания" on в)1923
+    driver->drag(Label13, Label18); // "Воспоминания" on в)1923
     QCOMPARE(driver->textOf(Label23), "Неверно!");
     QVERIFY(driver->isGreyed(Label18) && driver->isGreyed(Label15));
     QVERIFY(!driver->isGreyed(Label13));
     QVERIFY(driver->isShown(Line2));
 
-    driver->drag(Label15, Label20);  // "Рысь" is greyed: no drag starts
+    driver->drag(Label15, Label20); // "Рысь" is greyed: no drag starts
     QVERIFY(!driver->isGreyed(Label20));
 
-    driver->drag(Label13, Label19);  // "Воспоминания" on а)1931
+    driver->drag(Label13, Label19); // "Воспоминания" on а)1931
     QCOMPARE(driver->textOf(Label23), "Верно!");
     QCOMPARE(driver->model()[Label6].Caption, "3,2");
 }
@@ -197,12 +197,12 @@ void WindowTest::dragFeedbackFollowsThePointer() {
 
     const QPoint from = WindowDriver::centreOf(Label14);
     driver->press(from);
-    QVERIFY(feedback->isVisible());  // at once, before any move
+    QVERIFY(feedback->isVisible()); // at once, before any move
     QCOMPARE(feedback->caption(), "2)\"Тихая заводь\"");
     const QPoint start = feedback->pos();
     driver->moveTo(from + QPoint(120, 40));
     QCOMPARE(feedback->pos(), start + QPoint(120, 40));
-    QVERIFY(driver->isShown(Label14));  // the title stays in place
+    QVERIFY(driver->isShown(Label14)); // the title stays in place
     driver->release(from + QPoint(120, 40));
     QVERIFY(!feedback->isVisible());
 }
@@ -239,12 +239,12 @@ void WindowTest::keyboardPlaysTheButtonAndTheBoxes() {
     QCOMPARE(focused(), driver->form().widgetFor(Check1));
     QTest::keyClick(driver->handle(), Qt::Key_Tab);
     QCOMPARE(focused(), driver->form().widgetFor(Check2));
-    QTest::keyClick(driver->handle(), Qt::Key_Space);  // "Неверно" on the first statement
+    QTest::keyClick(driver->handle(), Qt::Key_Space); // "Неверно" on the first statement
     QCOMPARE(driver->textOf(Label23), "Неправильно!");
     QVERIFY(driver->isGreyed(Check1) && driver->isGreyed(Check2));
     QVERIFY(qobject_cast<QCheckBox*>(driver->form().widgetFor(Check2))->isChecked());
 
-    QCOMPARE(focused(), driver->form().widgetFor(Check3));  // the greyed pair is skipped
+    QCOMPARE(focused(), driver->form().widgetFor(Check3)); // the greyed pair is skipped
     QTest::keyClick(driver->handle(), Qt::Key_Tab);
     QCOMPARE(focused(), driver->form().widgetFor(Check4));
     QTest::keyClick(driver->handle(), Qt::Key_Space);

@@ -1,0 +1,154 @@
+// SPDX-FileCopyrightText: 2026 The Zenni developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+//
+// Starts the real program on an X server (the test runs under xvfb-run) and looks
+// at its window from outside, as a window manager would, then closes it.
+#include <QProcess>
+#include <QtTest>
+
+#include <xcb/xcb.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace {
+
+struct Connection {
+    xcb_connection_t* xcb = xcb_connect(nullptr, nullptr);
+    ~Connection() { xcb_disconnect(xcb); }
+    xcb_window_t root() const { return xcb_setup_roots_iterator(xcb_get_setup(xcb)).data->root; }
+
+    xcb_atom_t atom(const char* name) const {
+        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(
+            xcb_intern_atom_reply(xcb, xcb_intern_atom(xcb, 0, uint16_t(strlen(name)), name),
+                                  nullptr),
+            &free);
+        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }
+
+    QByteArray property(xcb_window_t window, const char* name) const {
+        std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> reply(
+            xcb_get_property_reply(
+                xcb,
+                xcb_get_property(xcb, 0, window, atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 1 << 20),
+                nullptr),
+            &free);
+        if (!reply) {
+            return {};
+        }
+        return QByteArray(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                          xcb_get_property_value_length(reply.get())); // in bytes
+    }
+
+    std::vector<uint32_t> cardinals(xcb_window_t window, const char* name) const {
+        const QByteArray bytes = property(window, name);
+        std::vector<uint32_t> values(std::size_t(bytes.size()) / 4);
+        memcpy(values.data(), bytes.data(), values.size() * 4);
+        return values;
+    }
+
+    // The mapped top-level window with this title.
+    std::optional<xcb_window_t> findWindow(const QString& title) const {
+        std::unique_ptr<xcb_query_tree_reply_t, decltype(&free)> tree(
+            xcb_query_tree_reply(xcb, xcb_query_tree(xcb, root()), nullptr), &free);
+        if (!tree) {
+            return std::nullopt;
+        }
+        const xcb_window_t* children = xcb_query_tree_children(tree.get());
+        for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+            std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&free)> attributes(
+                xcb_get_window_attributes_reply(xcb, xcb_get_window_attributes(xcb, children[i]),
+                                                nullptr),
+                &free);
+            if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE &&
+                QString::fromUtf8(property(children[i], "_NET_WM_NAME")) == title) {
+                return children[i];
+            }
+        }
+        return std::nullopt;
+    }
+};
+
+} // namespace
+
+class ProgramTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windowAsTheWindowManagerSeesIt();
+};
+
+void ProgramTest::windowAsTheWindowManagerSeesIt() {
+    Connection x;
+    QVERIFY2(!xcb_connection_has_error(x.xcb), "no X server: run this test under xvfb-run");
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("QT_QPA_PLATFORM");
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QStringLiteral(ZENNI_PROGRAM), {});
+    QVERIFY(program.waitForStarted());
+    const auto stopOnFailure = qScopeGuard([&] {
+        program.kill();
+        program.waitForFinished();
+    });
+
+    std::optional<xcb_window_t> window;
+    QTRY_VERIFY_WITH_TIMEOUT((window = x.findWindow("Зэнни")).has_value(), 20000);
+
+    std::unique_ptr<xcb_get_geometry_reply_t, decltype(&free)> geometry(
+        xcb_get_geometry_reply(x.xcb, xcb_get_geometry(x.xcb, *window), nullptr), &free);
+    QCOMPARE(geometry->width, 860);
+    QCOMPARE(geometry->height, 357);
+
+    // Fixed size: the smallest and the largest size are both the window's size.
+    const auto sizeHints = x.cardinals(*window, "WM_NORMAL_HINTS");
+    QVERIFY(sizeHints.size() >= 9);
+    constexpr uint32_t kMinSize = 16, kMaxSize = 32;
+    QCOMPARE(sizeHints[0] & (kMinSize | kMaxSize), kMinSize | kMaxSize);
+    QCOMPARE((std::vector<uint32_t>{sizeHints[5], sizeHints[6], sizeHints[7], sizeHints[8]}),
+             (std::vector<uint32_t>{860, 357, 860, 357}));
+
+    // No minimize and no maximize button. (Resizing is ruled out by the size hints.)
+    const auto motif = x.cardinals(*window, "_MOTIF_WM_HINTS");
+    QVERIFY(motif.size() >= 3);
+    constexpr uint32_t kFunctions = 1, kDecorations = 2;
+    constexpr uint32_t kFuncAll = 1, kFuncMinimize = 8, kFuncMaximize = 16, kFuncClose = 32;
+    constexpr uint32_t kDecorAll = 1, kDecorMinimize = 32, kDecorMaximize = 64;
+    QVERIFY(motif[0] & kFunctions);
+    QVERIFY(motif[0] & kDecorations);
+    QVERIFY(!(motif[1] & kFuncAll) && !(motif[2] & kDecorAll));
+    QCOMPARE(motif[1] & (kFuncMinimize | kFuncMaximize), 0u);
+    QVERIFY(motif[1] & kFuncClose);
+    QCOMPARE(motif[2] & (kDecorMinimize | kDecorMaximize), 0u);
+
+    // An icon of 64 x 64 among the sizes offered.
+    const auto icon = x.cardinals(*window, "_NET_WM_ICON");
+    bool has64 = false;
+    for (std::size_t at = 0; at + 2 <= icon.size();
+         at += 2 + std::size_t(icon[at]) * icon[at + 1]) {
+        has64 = has64 || (icon[at] == 64 && icon[at + 1] == 64);
+    }
+    QVERIFY(has64);
+
+    // The close button: the window manager asks the window to close.
+    xcb_client_message_event_t close{};
+    close.response_type = XCB_CLIENT_MESSAGE;
+    close.format = 32;
+    close.window = *window;
+    close.type = x.atom("WM_PROTOCOLS");
+    close.data.data32[0] = x.atom("WM_DELETE_WINDOW");
+    close.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(x.xcb, 0, *window, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&close));
+    xcb_flush(x.xcb);
+
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+}
+
+QTEST_GUILESS_MAIN(ProgramTest)
+#include "tst_program.moc"
