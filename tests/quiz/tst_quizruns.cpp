@@ -21,7 +21,7 @@ QString text(const std::string& s) {
 
 void play(HeadlessPlayer& player, const std::vector<zenni::testing::Step>& steps) {
     for (const auto& step : steps) {
-        QVERIFY(step.onto ? player.drag(step.control, *step.onto) : player.click(step.control));
+        QVERIFY(player.play(step));
     }
 }
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "RunPlan.h"
 #include "model/Routing.h"
 #include "model/WindowModel.h"
 
@@ -22,6 +23,10 @@ public:
     bool click(model::Name control);
     // Press on a title, release over a control. Returns whether a drop was raised.
     bool drag(model::Name title, model::Name onto);
+    // A planned step: a click, or a drag. Returns whether a handler ran.
+    bool play(const Step& step) {
+        return step.onto ? drag(step.control, *step.onto) : click(step.control);
+    }
     // Lets every due timer tick once, as the event loop would after the handler
     // returned. Returns how many ticked.
     int tickDueTimers();

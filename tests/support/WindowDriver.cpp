@@ -74,6 +74,20 @@ void WindowDriver::drag(const QPoint& from, const QPoint& to) {
     release(to);
 }
 
+void WindowDriver::play(const Step& step) {
+    if (step.onto) {
+        drag(step.control, *step.onto);
+    } else {
+        click(centreOf(step.control));
+    }
+}
+
+void WindowDriver::play(const std::vector<Step>& steps, std::size_t count) {
+    for (std::size_t i = 0; i < std::min(count, steps.size()); ++i) {
+        play(steps[i]);
+    }
+}
+
 void WindowDriver::releaseHeldButton() {
     if (buttonHeld_) {
         release(lastPoint_);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "RunPlan.h"
 #include "model/WindowModel.h"
 #include "ui/FormWindow.h"
 
@@ -38,6 +39,10 @@ public:
     void release(const QPoint& point);
     void drag(const QPoint& from, const QPoint& to);
     void drag(model::Name title, model::Name onto) { drag(centreOf(title), centreOf(onto)); }
+    // Plays a planned step as a player would: a click in the middle of the
+    // control, or a drag from the middle of a title to the middle of a year.
+    void play(const Step& step);
+    void play(const std::vector<Step>& steps, std::size_t count = SIZE_MAX);
     // Lets go of a button a failed test may have left held.
     void releaseHeldButton();
 

@@ -51,8 +51,7 @@ Shown everyShownCaption() {
                     for (const auto* steps :
                          {&plan.startAndQuestions, &plan.drops, &plan.statements}) {
                         for (const auto& step : *steps) {
-                            step.onto ? player.drag(step.control, *step.onto)
-                                      : player.click(step.control);
+                            player.play(step);
                             player.tickDueTimers();
                             collect(player, shown);
                         }

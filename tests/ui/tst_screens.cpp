@@ -22,17 +22,6 @@ using enum Name;
 
 namespace {
 
-void play(WindowDriver& driver, const std::vector<Step>& steps, qsizetype count) {
-    for (qsizetype i = 0; i < qMin(count, qsizetype(steps.size())); ++i) {
-        const Step& step = steps[std::size_t(i)];
-        if (step.onto) {
-            driver.drag(step.control, *step.onto);
-        } else {
-            driver.click(WindowDriver::centreOf(step.control));
-        }
-    }
-}
-
 // Pixels whose colour differs by more than a rounding step.
 int differingPixels(const QImage& a, const QImage& b) {
     int differing = 0;
@@ -91,18 +80,18 @@ void ScreensTest::screens() {
     // one wrong drop (the second) so that the board shows both verdicts.
     const bool lowest = rightQuestions == 0;
     const auto plan = planRun(rightQuestions, lowest ? 1 : 4, lowest ? 0 : 3);
-    play(driver, plan.startAndQuestions, clicks);
+    driver.play(plan.startAndQuestions, std::size_t(clicks));
     if (holdingATitle) {
         const QPoint from = WindowDriver::centreOf(plan.drops[0].control);
         driver.press(from);
         driver.moveTo(from + QPoint(150, 25));
     } else {
-        play(driver, plan.drops, drops);
+        driver.play(plan.drops, std::size_t(drops));
     }
     if (drops == 5) {
         QTRY_VERIFY(driver.isShown(Label25));
     }
-    play(driver, plan.statements, answers);
+    driver.play(plan.statements, std::size_t(answers));
     if (answers == 3) {
         QTRY_VERIFY(driver.isShown(Image2));
     }

@@ -17,20 +17,6 @@ using zenni::testing::Step;
 using zenni::testing::WindowDriver;
 using enum Name;
 
-namespace {
-
-void play(WindowDriver& driver, const std::vector<Step>& steps) {
-    for (const Step& step : steps) {
-        if (step.onto) {
-            driver.drag(step.control, *step.onto);
-        } else {
-            driver.click(WindowDriver::centreOf(step.control));
-        }
-    }
-}
-
-} // namespace
-
 class WindowTest : public QObject {
     Q_OBJECT
 
@@ -51,7 +37,7 @@ private slots:
     void closingWhileATimerIsArmedRunsNoTick();
 
 private:
-    void toMatchingBoard() { play(*driver, planRun(3, 5, 3).startAndQuestions); }
+    void toMatchingBoard() { driver->play(planRun(3, 5, 3).startAndQuestions); }
 
     std::unique_ptr<WindowDriver> driver;
 };
@@ -81,14 +67,14 @@ void WindowTest::wholeQuizByMouse() {
     const auto plan = planRun(questions, matches, statements, {1, 2, 0});
     QVERIFY(driver->isShown(Command1) && driver->isShown(Image1));
 
-    play(*driver, plan.startAndQuestions);
+    driver->play(plan.startAndQuestions);
     QVERIFY(!driver->isShown(Command1) && !driver->isShown(Image1));
     QCOMPARE(driver->textOf(Label2), "Соотнесите дату написания и название произведения");
     for (const auto& [year, title] : kBoard) {
         QVERIFY(driver->isShown(year) && driver->isShown(title));
     }
 
-    play(*driver, plan.drops);
+    driver->play(plan.drops);
     for (const Name line : {Line1, Line2, Line3, Line4, Line5}) {
         QVERIFY(driver->isShown(line) || driver->isShown(Label25));
     }
@@ -96,7 +82,7 @@ void WindowTest::wholeQuizByMouse() {
     QVERIFY(!driver->isShown(Label18) && !driver->isShown(Line1));
     QCOMPARE(driver->textOf(Label2), "Верны ли утверждения?");
 
-    play(*driver, plan.statements);
+    driver->play(plan.statements);
     QTRY_VERIFY(driver->isShown(Image2)); // and the result with Timer2's
     QVERIFY(driver->isShown(Label29));
     QCOMPARE(driver->textOf(Label29), resultLine);
@@ -231,7 +217,7 @@ void WindowTest::keyboardPlaysTheButtonAndTheBoxes() {
     for (const Name option : {Label5, Label7, Label11}) {
         driver->click(WindowDriver::centreOf(option));
     }
-    play(*driver, planRun(3, 5, 3).drops);
+    driver->play(planRun(3, 5, 3).drops);
     QTRY_VERIFY(driver->isShown(Check1));
 
     const auto focused = [] { return QApplication::focusWidget(); };
@@ -257,7 +243,7 @@ void WindowTest::keyboardPlaysTheButtonAndTheBoxes() {
 void WindowTest::closingWhileATimerIsArmedRunsNoTick() {
     toMatchingBoard();
     const auto drops = planRun(3, 5, 3).drops;
-    play(*driver, {drops.begin(), drops.end() - 1});
+    driver->play({drops.begin(), drops.end() - 1});
     const Step last = drops.back();
     driver->press(WindowDriver::centreOf(last.control));
     // Release and close with no event loop in between (QTest's release would run
