@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "FormWindow.h"
 
+#include "Accessibility.h"
 #include "Appearance.h"
 #include "DragFeedback.h"
 #include "LineWidget.h"
 
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -56,6 +58,15 @@ void setBackground(QWidget* widget, const QColor& colour) {
     widget->setAutoFillBackground(true);
 }
 
+// Screen readers look for a frame at the top of an application: a plain widget
+// would be announced as a filler.
+QAccessibleInterface* accessibleForm(const QString& className, QObject* object) {
+    if (className == QLatin1String(FormWindow::staticMetaObject.className())) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 FormWindow::FormWindow(model::WindowModel& window, const model::Router& router)
@@ -63,8 +74,14 @@ FormWindow::FormWindow(model::WindowModel& window, const model::Router& router)
                            Qt::WindowCloseButtonHint)
     , window_(window)
     , router_(router) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(accessibleForm);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     const model::Control& form = window_[Name::Form1];
     setObjectName(text(form.designName));
+    setAccessibleName(spokenName(Name::Form1));
     setWindowTitle(QString::fromStdString(form.Caption));
     setWindowIcon(QIcon(pictureFor(form.picture)));
     setFont(fontFor(form.font));
@@ -94,6 +111,9 @@ void FormWindow::createWidgets() {
         }
         QWidget* widget = createWidget(c);
         widget->setObjectName(text(c.designName));
+        if (const QString description = spokenName(c.name); !description.isEmpty()) {
+            widget->setAccessibleName(description);
+        }
         widgets_[model::indexOf(c.name)] = widget;
         showControl(c);
     }
@@ -200,6 +220,10 @@ void FormWindow::showControl(const model::Control& c) {
     }
     widget->setEnabled(c.Enabled);
     widget->setVisible(c.Visible);
+    if (auto* box = qobject_cast<QCheckBox*>(widget); box && c.Visible) {
+        // "Верно" alone would not tell a screen reader's user which statement it answers.
+        box->setAccessibleName(box->text() + ": " + captionAbove(box));
+    }
 }
 
 std::optional<Name> FormWindow::controlAt(const QPoint& point) const {

@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 The Zenni developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "Accessibility.h"
+
+#include <QLabel>
+
+#include <limits>
+
+namespace zenni::ui {
+
+QString spokenName(model::Name name) {
+    using enum model::Name;
+    switch (name) {
+    case Form1:
+        return QStringLiteral("Викторина о жизни и творчестве Зэнни");
+    case Image1:
+        return QStringLiteral("Портрет Зэнни");
+    case Image2:
+        return QStringLiteral("Книга рассказов Зэнни");
+    case Line1:
+    case Line2:
+    case Line3:
+    case Line4:
+    case Line5:
+        return QStringLiteral("Линия от года к его произведению");
+    default:
+        return {};
+    }
+}
+
+QString captionAbove(const QWidget* widget) {
+    const QRect box = widget->geometry();
+    const QLabel* nearest = nullptr;
+    int nearestGap = std::numeric_limits<int>::max();
+    for (const QLabel* label : widget->parentWidget()->findChildren<QLabel*>(
+             Qt::FindDirectChildrenOnly)) {
+        const QRect other = label->geometry();
+        const int gap = box.top() - other.bottom();
+        if (!label->isHidden() && !label->text().isEmpty() && gap > 0 &&
+            other.left() <= box.left() && box.left() <= other.right() && gap < nearestGap) {
+            nearest = label;
+            nearestGap = gap;
+        }
+    }
+    return nearest ? nearest->text().trimmed() : QString();
+}
+
+} // namespace zenni::ui

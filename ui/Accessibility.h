@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026 The Zenni developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include "model/Control.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace zenni::ui {
+
+// What a screen reader says of a control that shows no text of its own (the
+// window, the pictures, the lines); empty for the rest, which are named by their
+// captions.
+QString spokenName(model::Name name);
+
+// The caption of the shown label that stands nearest above `widget` and across
+// its left edge: the statement a check box answers.
+QString captionAbove(const QWidget* widget);
+
+} // namespace zenni::ui
