@@ -65,18 +65,43 @@ QColor colourFor(const model::Colour& colour, const QPalette& palette, const QCo
     return fallback;
 }
 
-QPixmap pictureFor(model::Picture picture) {
+namespace {
+
+QString fileOf(model::Picture picture) {
     switch (picture) {
     case model::Picture::Portrait:
-        return QPixmap(QStringLiteral(":/pictures/portrait.bmp"));
+        return QStringLiteral(":/pictures/portrait.bmp");
     case model::Picture::BookCover:
-        return QPixmap(QStringLiteral(":/pictures/book.bmp"));
+        return QStringLiteral(":/pictures/book.bmp");
     case model::Picture::Icon:
-        return QPixmap(QStringLiteral(":/pictures/icon.png"));
+        return QStringLiteral(":/pictures/icon.png");
     case model::Picture::None:
         break;
     }
     return {};
+}
+
+QString doubleSized(const QString& file) {
+    const qsizetype dot = file.lastIndexOf('.');
+    return file.left(dot) + QStringLiteral("@2x") + file.mid(dot);
+}
+
+} // namespace
+
+QPixmap pictureFor(model::Picture picture, qreal devicePixelRatio) {
+    if (devicePixelRatio <= 1) {
+        return QPixmap(fileOf(picture));
+    }
+    QPixmap sharp(doubleSized(fileOf(picture)));
+    sharp.setDevicePixelRatio(2);
+    return sharp;
+}
+
+QIcon iconFor(model::Picture picture) {
+    QIcon icon;
+    icon.addPixmap(QPixmap(fileOf(picture)));
+    icon.addPixmap(QPixmap(doubleSized(fileOf(picture))));
+    return icon;
 }
 
 } // namespace zenni::ui

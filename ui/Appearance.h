@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QPalette>
 #include <QPixmap>
 #include <QRect>
@@ -31,6 +32,10 @@ QFont fontFor(const model::Font& font);
 // highlight, 14 highlighted text). `fallback` serves for the default colour.
 QColor colourFor(const model::Colour& colour, const QPalette& palette, const QColor& fallback);
 
-QPixmap pictureFor(model::Picture picture);
+// The picture for a screen of this device pixel ratio: above 1, the @2x file,
+// drawn at the same logical size.
+QPixmap pictureFor(model::Picture picture, qreal devicePixelRatio);
+// The icon at each size it is drawn at.
+QIcon iconFor(model::Picture picture);
 
 } // namespace zenni::ui

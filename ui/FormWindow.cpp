@@ -83,7 +83,7 @@ FormWindow::FormWindow(model::WindowModel& window, const model::Router& router)
     setObjectName(text(form.designName));
     setAccessibleName(spokenName(Name::Form1));
     setWindowTitle(QString::fromStdString(form.Caption));
-    setWindowIcon(QIcon(pictureFor(form.picture)));
+    setWindowIcon(iconFor(form.picture));
     setFont(fontFor(form.font));
     setBackground(this, colourFor(form.backColour, palette(), Qt::white));
     setFixedSize(rectFor(form.box).size());
@@ -161,8 +161,7 @@ QWidget* FormWindow::createWidget(const model::Control& c) {
         auto* image = new QLabel(this);
         image->setGeometry(rectFor(c.box));
         image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        image->setPixmap(pictureFor(c.picture));
-        return image;
+        return image;  // the picture is decoded when it is first shown
     }
     case ControlClass::Line:
         return new LineWidget(
@@ -212,6 +211,8 @@ void FormWindow::showControl(const model::Control& c) {
     }
     if (auto* label = qobject_cast<QLabel*>(widget); label && c.cls == ControlClass::Label) {
         label->setText(QString::fromStdString(c.Caption));
+    } else if (c.cls == ControlClass::Image && c.Visible && label->pixmap().isNull()) {
+        label->setPixmap(pictureFor(c.picture, devicePixelRatioF()));
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         button->setText(QString::fromStdString(c.Caption));
         if (auto* box = qobject_cast<QCheckBox*>(widget)) {

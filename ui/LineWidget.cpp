@@ -8,7 +8,9 @@ namespace zenni::ui {
 
 LineWidget::LineWidget(const QLine& line, QWidget* parent)
     : QWidget(parent) {
-    const QRect bounds = QRect(line.p1(), line.p2()).normalized();
+    // A pixel of room on every side for the pen, which is one logical pixel wide
+    // (two device pixels on a 2x screen) and centred on the line.
+    const QRect bounds = QRect(line.p1(), line.p2()).normalized().adjusted(-1, -1, 1, 1);
     setGeometry(bounds);
     line_ = line.translated(-bounds.topLeft());
     setAttribute(Qt::WA_TransparentForMouseEvents);
