@@ -12,6 +12,8 @@ int main(int argc, char* argv[]) {
     // The quiz takes nothing from its command line, not even the toolkit's options.
     int toolkitArgc = argc > 0 ? 1 : 0;
     QApplication app(toolkitArgc, argv);
+    // The launcher's id, so that a desktop matches the window to its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zenni.quiz"));
     zenni::ui::registerBundledFonts();
 
     zenni::model::WindowModel window = zenni::model::startUp(

@@ -5,7 +5,7 @@
 # Turns the SVG sources beside this script into the bitmaps the program compiles
 # in: the two pictures as 24-bit uncompressed BMP, the icon as a 256-colour PNG,
 # each also at twice the size.
-# Needs Debian's librsvg2-bin, imagemagick and fonts-liberation (the lettering).
+# Needs Debian's librsvg2-bin, imagemagick and fonts-liberation (the book's lettering).
 # Run it after changing an SVG and commit the bitmaps with it.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -31,3 +31,10 @@ bitmap book.svg 144x185 book.bmp
 bitmap book.svg 288x370 book@2x.bmp
 icon 64 icon.png
 icon 128 icon@2x.png
+
+# The icons a desktop shows in its menus, in full colour, at the usual sizes.
+for size in 16 22 24 32 48 64 128 256; do
+    mkdir -p "../../data/icons/${size}x${size}"
+    rsvg-convert --width "$size" --height "$size" icon.svg -o "../../data/icons/${size}x${size}/org.zenni.quiz.png"
+done
+cp icon.svg ../../data/icons/org.zenni.quiz.svg
