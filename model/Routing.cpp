@@ -14,13 +14,20 @@ bool Router::raise(WindowModel& window, Name target, Event event,
     if (event == Event::DragDrop && (!source || !window.canDrag(*source))) {
         return false;
     }
-    const auto route = std::ranges::find_if(
-        routes_, [&](const Route& r) { return r.control == target && r.event == event; });
-    if (route == routes_.end()) {
+    const Route* route = find(target, event);
+    if (!route) {
         return false;
     }
     route->handler(window, EventArgs{target, source});
     return true;
+}
+
+bool Router::handles(Name control, Event event) const { return find(control, event) != nullptr; }
+
+const Route* Router::find(Name control, Event event) const {
+    const auto route = std::ranges::find_if(
+        routes_, [&](const Route& r) { return r.control == control && r.event == event; });
+    return route == routes_.end() ? nullptr : &*route;
 }
 
 } // namespace zenni::model

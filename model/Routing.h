@@ -38,9 +38,14 @@ public:
     bool raise(WindowModel& window, Name target, Event event,
                std::optional<Name> source = std::nullopt) const;
 
+    // Whether some handler is written for (control, event), whatever its state.
+    bool handles(Name control, Event event) const;
+
     std::span<const Route> routes() const { return routes_; }
 
 private:
+    const Route* find(Name control, Event event) const;
+
     std::span<const Route> routes_;
 };
 

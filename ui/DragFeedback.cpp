@@ -18,12 +18,18 @@ DragFeedback::DragFeedback(QWidget* parent)
 
 void DragFeedback::pickUp(const QString& caption, const QFont& font, const QPoint& topLeft) {
     caption_ = caption;
+    setAccessibleName(QStringLiteral("Взято: ") + caption);
     setFont(font);
     const QSize text = fontMetrics().size(Qt::TextSingleLine, caption);
     resize(text + QSize(2 * kPadding, 2 * kPadding));
     move(topLeft);
     raise();
     show();
+}
+
+void DragFeedback::putDown() {
+    setAccessibleName(QStringLiteral("Положено: ") + caption_);
+    hide();
 }
 
 void DragFeedback::paintEvent(QPaintEvent*) {

@@ -17,7 +17,7 @@ public:
     // Shows `caption` in `font`, the box's top-left at `topLeft`.
     void pickUp(const QString& caption, const QFont& font, const QPoint& topLeft);
     void follow(const QPoint& topLeft) { move(topLeft); }
-    void putDown() { hide(); }
+    void putDown();
     const QString& caption() const { return caption_; }
 
 protected:

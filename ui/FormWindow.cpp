@@ -5,10 +5,12 @@
 #include "Accessibility.h"
 #include "Appearance.h"
 #include "DragFeedback.h"
+#include "KeyboardMark.h"
 #include "LineWidget.h"
 
 #include <QAccessibleWidget>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -90,6 +92,7 @@ FormWindow::FormWindow(model::WindowModel& window, const model::Router& router)
     createWidgets();
     setTabOrder();
     dragFeedback_ = new DragFeedback(this);
+    keyboardMark_ = new KeyboardMark(this);
     showChanges();
 }
 
@@ -194,6 +197,11 @@ void FormWindow::showChanges() {
     for (const Name name : window_.takeChanges()) {
         showControl(window_[name]);
     }
+    // Qt leaves the focus on a button hidden with nothing after it to take it;
+    // give it to the window, so that the keys come to the quiz.
+    if (QWidget* focused = focusWidget(); focused && focused != this && focused->isHidden()) {
+        setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void FormWindow::showControl(const model::Control& c) {
@@ -245,6 +253,7 @@ void FormWindow::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || dragged_) {
         return;
     }
+    putDownHeld();  // the mouse takes over from the keyboard
     const QPoint point = event->position().toPoint();
     pressed_ = controlAt(point);
     if (pressed_ && window_.canDrag(*pressed_)) {
@@ -303,6 +312,139 @@ void FormWindow::endDrag(const QPoint& point) {
     const Name source = *std::exchange(dragged_, std::nullopt);
     if (const std::optional<Name> target = controlAt(point)) {
         raiseEvent(*target, Event::DragDrop, source);
+    }
+}
+
+} // namespace zenni::ui
+
+namespace zenni::ui {
+
+// Keys, for the window as a whole (no label takes the focus):
+//  - an option's letter (а, б, в) or its row (1, 2, 3) clicks it;
+//  - a title's digit (1 to 5) picks it up; then a year's letter (а to д), or
+//    Up/Down to move the mark and Enter or Space, drops it there; Escape puts it down.
+// Everything goes through the routing, exactly as the mouse does.
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+    if (dragged_) {
+        return;  // a mouse drag is under way
+    }
+    const QString typed = event->text().toLower();
+    const int key = event->key();
+    const bool isDigit = key >= Qt::Key_1 && key <= Qt::Key_9;  // any layout, and the keypad
+    const QString digit = isDigit ? QString::number(key - Qt::Key_0) : QString();
+
+    if (held_) {
+        if (key == Qt::Key_Escape) {
+            putDownHeld();
+        } else if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            moveMark(key == Qt::Key_Up ? -1 : 1);
+        } else if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            if (marked_) {
+                dropHeld(*marked_);
+            }
+        } else if (const auto title = isDigit ? labelMarked(digit) : std::nullopt) {
+            if (window_.canDrag(*title)) {
+                pickUp(*title);
+            }
+        } else if (const auto year = labelMarked(typed);
+                   year && router_.handles(*year, Event::DragDrop)) {
+            dropHeld(*year);
+        }
+        return;
+    }
+
+    if (isDigit) {
+        if (const auto title = labelMarked(digit)) {
+            if (window_.canDrag(*title)) {
+                pickUp(*title);
+            }
+            return;
+        }
+        const std::vector<Name> rows = shownLabelsAnswering(Event::Click);
+        const auto row = std::size_t(key - Qt::Key_1);
+        if (row < rows.size()) {
+            raiseEvent(rows[row], Event::Click);
+        }
+        return;
+    }
+    if (const auto option = labelMarked(typed); option && router_.handles(*option, Event::Click)) {
+        raiseEvent(*option, Event::Click);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+std::optional<Name> FormWindow::labelMarked(const QString& marker) const {
+    if (marker.isEmpty()) {
+        return std::nullopt;
+    }
+    const std::string prefix = (marker + ')').toStdString();
+    for (const model::Control& c : window_.controls()) {
+        if (c.cls == ControlClass::Label && c.Visible && c.Caption.starts_with(prefix)) {
+            return c.name;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<Name> FormWindow::shownLabelsAnswering(Event event) const {
+    std::vector<Name> labels;
+    for (const model::Control& c : window_.controls()) {
+        if (c.cls == ControlClass::Label && window_.answers(c.name) &&
+            router_.handles(c.name, event)) {
+            labels.push_back(c.name);
+        }
+    }
+    std::ranges::sort(labels, {}, [this](Name n) { return window_[n].box.top; });
+    return labels;
+}
+
+void FormWindow::pickUp(Name title) {
+    held_ = title;
+    const QWidget* label = widgetFor(title);
+    dragFeedback_->pickUp(QString::fromStdString(window_[title].Caption), label->font(),
+                          label->pos() + QPoint(12, 12));
+    marked_.reset();
+    moveMark(1);
+}
+
+void FormWindow::moveMark(int step) {
+    const std::vector<Name> years = shownLabelsAnswering(Event::DragDrop);
+    if (years.empty()) {
+        return;
+    }
+    const auto at = marked_ ? std::ranges::find(years, *marked_) : years.end();
+    std::ptrdiff_t index = 0;
+    if (at != years.end()) {
+        const auto count = std::ptrdiff_t(years.size());
+        index = ((at - years.begin()) + step + count) % count;
+    } else if (step < 0) {
+        index = std::ptrdiff_t(years.size()) - 1;
+    }
+    marked_ = years[std::size_t(index)];
+    const QWidget* year = widgetFor(*marked_);
+    keyboardMark_->markAt(year->geometry(), QString::fromStdString(window_[*marked_].Caption));
+    dragFeedback_->follow(year->geometry().topRight() + QPoint(12, 0));
+}
+
+void FormWindow::dropHeld(Name year) {
+    if (!window_.answers(year)) {
+        return;  // a greyed year takes no key
+    }
+    const Name title = *held_;
+    held_.reset();
+    marked_.reset();
+    keyboardMark_->hide();
+    dragFeedback_->hide();
+    raiseEvent(year, Event::DragDrop, title);
+}
+
+void FormWindow::putDownHeld() {
+    if (held_) {
+        held_.reset();
+        marked_.reset();
+        keyboardMark_->hide();
+        dragFeedback_->putDown();
     }
 }
 

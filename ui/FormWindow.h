@@ -9,12 +9,14 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 class QTimer;
 
 namespace zenni::ui {
 
 class DragFeedback;
+class KeyboardMark;
 
 // The quiz window. It shows the window model with one widget per drawn control,
 // created once, and turns the player's clicks, drags and timer ticks into events
@@ -36,6 +38,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void createWidgets();
@@ -51,17 +54,30 @@ private:
     void startDrag(model::Name title, const QPoint& point);
     void endDrag(const QPoint& point);
 
+    // Play from the keyboard, with the markers the design gives every option,
+    // title and year ("а)", "1)"...): see keyPressEvent.
+    std::optional<model::Name> labelMarked(const QString& marker) const;
+    std::vector<model::Name> shownLabelsAnswering(model::Event event) const;
+    void pickUp(model::Name title);
+    void moveMark(int step);
+    void dropHeld(model::Name year);
+    void putDownHeld();
+
     model::WindowModel& window_;
     const model::Router& router_;
     std::array<QWidget*, model::kControlCount> widgets_{};
     std::array<QTimer*, model::kControlCount> timers_{};
     DragFeedback* dragFeedback_ = nullptr;
+    KeyboardMark* keyboardMark_ = nullptr;
 
     // The press in progress: the control a click would go to, or the dragged title
     // and where the pointer holds it.
     std::optional<model::Name> pressed_;
     std::optional<model::Name> dragged_;
     QPoint dragHold_;
+    // A title picked up from the keyboard, and the year marked for it.
+    std::optional<model::Name> held_;
+    std::optional<model::Name> marked_;
 };
 
 } // namespace zenni::ui

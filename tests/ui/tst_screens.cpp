@@ -54,18 +54,20 @@ void ScreensTest::screens_data() {
     QTest::addColumn<int>("drops");
     QTest::addColumn<int>("answers");
     QTest::addColumn<bool>("holdingATitle");
+    QTest::addColumn<bool>("byKeyboard");
 
-    QTest::newRow("start") << 3 << 0 << 0 << 0 << false;
-    QTest::newRow("question1") << 3 << 1 << 0 << 0 << false;
-    QTest::newRow("question2") << 3 << 2 << 0 << 0 << false;
-    QTest::newRow("question3") << 1 << 3 << 0 << 0 << false;
-    QTest::newRow("board") << 3 << 4 << 0 << 0 << false;
-    QTest::newRow("board-dragging") << 3 << 4 << 1 << 0 << true;
-    QTest::newRow("board-two-drops") << 3 << 4 << 2 << 0 << false;
-    QTest::newRow("statements") << 3 << 4 << 5 << 0 << false;
-    QTest::newRow("statements-one-answered") << 3 << 4 << 5 << 1 << false;
-    QTest::newRow("result") << 3 << 4 << 5 << 3 << false;
-    QTest::newRow("result-lowest") << 0 << 4 << 5 << 3 << false;
+    QTest::newRow("start") << 3 << 0 << 0 << 0 << false << false;
+    QTest::newRow("question1") << 3 << 1 << 0 << 0 << false << false;
+    QTest::newRow("question2") << 3 << 2 << 0 << 0 << false << false;
+    QTest::newRow("question3") << 1 << 3 << 0 << 0 << false << false;
+    QTest::newRow("board") << 3 << 4 << 0 << 0 << false << false;
+    QTest::newRow("board-dragging") << 3 << 4 << 1 << 0 << true << false;
+    QTest::newRow("board-keyboard") << 3 << 4 << 1 << 0 << true << true;
+    QTest::newRow("board-two-drops") << 3 << 4 << 2 << 0 << false << false;
+    QTest::newRow("statements") << 3 << 4 << 5 << 0 << false << false;
+    QTest::newRow("statements-one-answered") << 3 << 4 << 5 << 1 << false << false;
+    QTest::newRow("result") << 3 << 4 << 5 << 3 << false << false;
+    QTest::newRow("result-lowest") << 0 << 4 << 5 << 3 << false << false;
 }
 
 void ScreensTest::screens() {
@@ -74,6 +76,7 @@ void ScreensTest::screens() {
     QFETCH(int, drops);
     QFETCH(int, answers);
     QFETCH(bool, holdingATitle);
+    QFETCH(bool, byKeyboard);
 
     WindowDriver driver;
     // The lowest run gets every answer wrong; the others get them right, but for
@@ -81,7 +84,11 @@ void ScreensTest::screens() {
     const bool lowest = rightQuestions == 0;
     const auto plan = planRun(rightQuestions, lowest ? 1 : 4, lowest ? 0 : 3);
     driver.play(plan.startAndQuestions, std::size_t(clicks));
-    if (holdingATitle) {
+    if (holdingATitle && byKeyboard) {
+        // "2" picks up the second title; Down moves the mark to the second year.
+        QTest::sendKeyEvent(QTest::Click, driver.handle(), Qt::Key_2, QString("2"), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, driver.handle(), Qt::Key_Down, QString(), Qt::NoModifier);
+    } else if (holdingATitle) {
         const QPoint from = WindowDriver::centreOf(plan.drops[0].control);
         driver.press(from);
         driver.moveTo(from + QPoint(150, 25));

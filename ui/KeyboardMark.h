@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The Zenni developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include <QWidget>
+
+namespace zenni::ui {
+
+// The frame that marks the year a title held from the keyboard would be dropped
+// on. Deaf to the pointer; its accessible name says which year it marks.
+class KeyboardMark : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit KeyboardMark(QWidget* parent);
+
+    void markAt(const QRect& box, const QString& caption);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+} // namespace zenni::ui
