@@ -6,7 +6,6 @@
 #include "ui/FormWindow.h"
 
 #include <QApplication>
-#include <QLocale>
 
 int main(int argc, char* argv[]) {
     // The quiz takes nothing from its command line, not even the toolkit's options.
@@ -16,8 +15,8 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zenni.quiz"));
     zenni::ui::registerBundledFonts();
 
-    zenni::model::WindowModel window = zenni::model::startUp(
-        QLocale::system().decimalPoint().toStdString(), zenni::quiz::router());
+    zenni::model::WindowModel window =
+        zenni::model::startUp(zenni::ui::systemDecimalSeparator(), zenni::quiz::router());
     zenni::ui::FormWindow form(window, zenni::quiz::router());
     form.show();
     return app.exec();

@@ -22,7 +22,9 @@ bool Router::raise(WindowModel& window, Name target, Event event,
     return true;
 }
 
-bool Router::handles(Name control, Event event) const { return find(control, event) != nullptr; }
+bool Router::handles(Name control, Event event) const {
+    return find(control, event) != nullptr;
+}
 
 const Route* Router::find(Name control, Event event) const {
     const auto route = std::ranges::find_if(

@@ -32,8 +32,8 @@ QString captionAbove(const QWidget* widget) {
     const QRect box = widget->geometry();
     const QLabel* nearest = nullptr;
     int nearestGap = std::numeric_limits<int>::max();
-    for (const QLabel* label : widget->parentWidget()->findChildren<QLabel*>(
-             Qt::FindDirectChildrenOnly)) {
+    for (const QLabel* label :
+         widget->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
         const QRect other = label->geometry();
         const int gap = box.top() - other.bottom();
         if (!label->isHidden() && !label->text().isEmpty() && gap > 0 &&

@@ -5,6 +5,7 @@
 #include "model/Design.h"
 
 #include <QFontDatabase>
+#include <QLocale>
 
 namespace zenni::ui {
 
@@ -23,6 +24,12 @@ constexpr const char* kFamily = "Liberation Sans Narrow";
 
 QRect rectFor(const model::Box& box) {
     return {pixels(box.left), pixels(box.top), pixels(box.width), pixels(box.height)};
+}
+
+std::string systemDecimalSeparator() {
+    // Qt reads LC_ALL, LC_NUMERIC and LANG itself and needs no locale data from
+    // the C library, which a machine may not have generated.
+    return QLocale::system().decimalPoint().toStdString();
 }
 
 void registerBundledFonts() {

@@ -11,6 +11,8 @@
 #include <QPixmap>
 #include <QRect>
 
+#include <string>
+
 namespace zenni::ui {
 
 // How the design's units, fonts, colours and pictures look in Qt. Sizes are in
@@ -19,6 +21,9 @@ constexpr int pixels(model::Twips twips) {
     return twips / model::kTwipsPerPixelAt96Dpi;
 }
 QRect rectFor(const model::Box& box);
+
+// The decimal separator of the player's regional settings, for the number cells.
+std::string systemDecimalSeparator();
 
 // Registers the bundled face that stands in for "MS Sans Serif" in every
 // control, whatever fonts the machine has. Call once, after the application object.

@@ -164,7 +164,7 @@ QWidget* FormWindow::createWidget(const model::Control& c) {
         auto* image = new QLabel(this);
         image->setGeometry(rectFor(c.box));
         image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        return image;  // the picture is decoded when it is first shown
+        return image; // the picture is decoded when it is first shown
     }
     case ControlClass::Line:
         return new LineWidget(
@@ -253,7 +253,7 @@ void FormWindow::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || dragged_) {
         return;
     }
-    putDownHeld();  // the mouse takes over from the keyboard
+    putDownHeld(); // the mouse takes over from the keyboard
     const QPoint point = event->position().toPoint();
     pressed_ = controlAt(point);
     if (pressed_ && window_.canDrag(*pressed_)) {
@@ -280,6 +280,11 @@ void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (pressed && controlAt(point) == pressed && window_[*pressed].cls == ControlClass::Label) {
         raiseEvent(*pressed, Event::Click);
     }
+}
+
+void FormWindow::mouseDoubleClickEvent(QMouseEvent*) {
+    // The second press of a double click is no second click: the first has already
+    // answered, and the next question's option now stands under the pointer.
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
@@ -326,11 +331,11 @@ namespace zenni::ui {
 // Everything goes through the routing, exactly as the mouse does.
 void FormWindow::keyPressEvent(QKeyEvent* event) {
     if (dragged_) {
-        return;  // a mouse drag is under way
+        return; // a mouse drag is under way
     }
     const QString typed = event->text().toLower();
     const int key = event->key();
-    const bool isDigit = key >= Qt::Key_1 && key <= Qt::Key_9;  // any layout, and the keypad
+    const bool isDigit = key >= Qt::Key_1 && key <= Qt::Key_9; // any layout, and the keypad
     const QString digit = isDigit ? QString::number(key - Qt::Key_0) : QString();
 
     if (held_) {
@@ -429,7 +434,7 @@ void FormWindow::moveMark(int step) {
 
 void FormWindow::dropHeld(Name year) {
     if (!window_.answers(year)) {
-        return;  // a greyed year takes no key
+        return; // a greyed year takes no key
     }
     const Name title = *held_;
     held_.reset();

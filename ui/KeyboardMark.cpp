@@ -14,7 +14,7 @@ KeyboardMark::KeyboardMark(QWidget* parent)
 
 void KeyboardMark::markAt(const QRect& box, const QString& caption) {
     setGeometry(box.adjusted(-3, -1, 3, 1));
-    setAccessibleName(QStringLiteral("Год: ") + caption);  // heard as the mark moves
+    setAccessibleName(QStringLiteral("Год: ") + caption); // heard as the mark moves
     raise();
     show();
 }

@@ -51,7 +51,7 @@ void DensityTest::everythingScalesTogether() {
         QCOMPARE(widget->geometry(), expected);
         QCOMPARE(widget->mapTo(&driver->form(), QPoint(0, 0)) * scale, expected.topLeft() * scale);
         if (!c.font.isWindowDefault()) {
-            QCOMPARE(widget->font().pointSizeF(), c.font.points);  // points stay points
+            QCOMPARE(widget->font().pointSizeF(), c.font.points); // points stay points
         }
     }
 }
@@ -59,7 +59,7 @@ void DensityTest::everythingScalesTogether() {
 void DensityTest::picturesAreSharp() {
     driver->play(planRun(3, 5, 3).startAndQuestions, 0);
     const auto* portrait = qobject_cast<QLabel*>(driver->form().widgetFor(Image1));
-    const qreal pictureRatio = scale > 1 ? 2 : 1;  // the @2x file above 1
+    const qreal pictureRatio = scale > 1 ? 2 : 1; // the @2x file above 1
     QCOMPARE(portrait->pixmap().devicePixelRatio(), pictureRatio);
     QCOMPARE(portrait->pixmap().size(), QSize(200, 240) * pictureRatio);
     const QIcon icon = driver->form().windowIcon();
@@ -73,10 +73,10 @@ void DensityTest::linesStayOneLogicalPixel() {
     }
     const auto plan = planRun(3, 5, 3);
     driver->play(plan.startAndQuestions);
-    driver->drag(Label17, Label20);  // shows Line4, level at y = 3480 twips
+    driver->drag(Label17, Label20); // shows Line4, level at y = 3480 twips
     QVERIFY(driver->isShown(Line4));
     const QImage screen = driver->form().grab().toImage();
-    const int x = int(450 * scale);  // between the title's end and the year
+    const int x = int(450 * scale); // between the title's end and the year
     int ink = 0;
     for (int y = int(220 * scale); y < int(245 * scale); ++y) {
         ink += qGray(screen.pixel(x, y)) < 128 ? 1 : 0;

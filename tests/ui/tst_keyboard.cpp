@@ -22,8 +22,8 @@ namespace {
 // A key as a Russian layout types it: Qt's key code for a Cyrillic letter is the
 // code of its capital.
 void typeLetter(QWindow* window, QChar letter) {
-    QTest::sendKeyEvent(QTest::Click, window, Qt::Key(letter.toUpper().unicode()),
-                        QString(letter), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, window, Qt::Key(letter.toUpper().unicode()), QString(letter),
+                        Qt::NoModifier);
 }
 
 void press(QWindow* window, Qt::Key key, const QString& text = {}) {
@@ -76,11 +76,11 @@ void KeyboardTest::wholeQuizByKeyboard() {
     press(window(), Qt::Key_Space, " ");
     QVERIFY(driver->isShown(Label3));
 
-    typeLetter(window(), u'в');  // "в)Санкт – Петербурге , 1872"
+    typeLetter(window(), u'в'); // "в)Санкт – Петербурге , 1872"
     QCOMPARE(driver->textOf(Label23), "Правильно!");
-    typeDigit(window(), 1);  // the first row: "а)Елена Корвельская"
+    typeDigit(window(), 1); // the first row: "а)Елена Корвельская"
     QCOMPARE(driver->textOf(Label23), "Неправильно!");
-    typeDigit(window(), 3);  // the third row: "в)Париж"
+    typeDigit(window(), 3); // the third row: "в)Париж"
     QCOMPARE(driver->textOf(Label23), "Правильно!");
     QCOMPARE(driver->model()[Label6].Caption, "2");
 
@@ -110,7 +110,7 @@ void KeyboardTest::wholeQuizByKeyboard() {
     press(window(), Qt::Key_Down);
     press(window(), Qt::Key_Down);
     QCOMPARE(mark()->accessibleName(), "Год: а)1931");
-    press(window(), Qt::Key_Return);  // "Воспоминания" on а)1931, right
+    press(window(), Qt::Key_Return); // "Воспоминания" on а)1931, right
     QCOMPARE(driver->textOf(Label23), "Верно!");
 
     typeDigit(window(), 4);
@@ -118,7 +118,7 @@ void KeyboardTest::wholeQuizByKeyboard() {
     typeDigit(window(), 5);
     typeLetter(window(), u'д');
     typeDigit(window(), 2);
-    press(window(), Qt::Key_Space, " ");  // on the only year left, б)1921
+    press(window(), Qt::Key_Space, " "); // on the only year left, б)1921
     QCOMPARE(driver->model()[Label24].Caption, "5");
     QTRY_VERIFY(driver->isShown(Check1));
 
@@ -129,7 +129,7 @@ void KeyboardTest::wholeQuizByKeyboard() {
     press(window(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), driver->form().widgetFor(Check4));
     press(window(), Qt::Key_Space, " ");
-    press(window(), Qt::Key_Space, " ");  // focus went on to "Верно" of the third
+    press(window(), Qt::Key_Space, " "); // focus went on to "Верно" of the third
     QTRY_COMPARE(driver->textOf(Label29), "Ваш результат 4 баллов - Нормально");
 }
 
@@ -147,16 +147,16 @@ void KeyboardTest::keysThatDoNothing() {
     QVERIFY(!feedback()->isVisible());
 
     typeDigit(window(), 3);
-    typeLetter(window(), u'в');  // "Рысь" on в)1923: right; greys both
+    typeLetter(window(), u'в'); // "Рысь" on в)1923: right; greys both
     QCOMPARE(driver->textOf(Label23), "Верно!");
 
-    typeDigit(window(), 3);  // the greyed title cannot be picked up
+    typeDigit(window(), 3); // the greyed title cannot be picked up
     QVERIFY(!feedback()->isVisible());
     typeDigit(window(), 1);
-    typeLetter(window(), u'в');  // the greyed year takes no key: still held
+    typeLetter(window(), u'в'); // the greyed year takes no key: still held
     QVERIFY(feedback()->isVisible());
     QCOMPARE(driver->model()[Label24].Caption, "1");
-    typeLetter(window(), u'ж');  // no such year
+    typeLetter(window(), u'ж'); // no such year
     QVERIFY(feedback()->isVisible());
     press(window(), Qt::Key_Escape);
     QVERIFY(!feedback()->isVisible());

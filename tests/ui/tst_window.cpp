@@ -33,6 +33,7 @@ private slots:
     void wronglyDroppedTitleScoresOnItsOwnYear();
     void dragFeedbackFollowsThePointer();
     void hiddenAndGreyedControlsDoNothing();
+    void doubleClickAnswersOnce();
     void keyboardPlaysTheButtonAndTheBoxes();
     void closingWhileATimerIsArmedRunsNoTick();
 
@@ -206,6 +207,14 @@ void WindowTest::hiddenAndGreyedControlsDoNothing() {
     driver->click(WindowDriver::centreOf(Command1));
     QVERIFY(!driver->isShown(Command1));
     QCOMPARE(driver->textOf(Label2), "Вопрос второй: настоящее имя Зэнни -  ");
+}
+
+void WindowTest::doubleClickAnswersOnce() {
+    driver->click(WindowDriver::centreOf(Command1));
+    QTest::mouseDClick(driver->handle(), Qt::LeftButton, Qt::NoModifier,
+                       WindowDriver::centreOf(Label5));
+    QCOMPARE(driver->textOf(Label2), "Вопрос второй: настоящее имя Зэнни -  ");
+    QCOMPARE(driver->model()[Label6].Caption, "1");
 }
 
 void WindowTest::keyboardPlaysTheButtonAndTheBoxes() {
