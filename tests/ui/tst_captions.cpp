@@ -75,6 +75,7 @@ private slots:
     void everyCaptionFitsItsVisibleBox_data();
     void everyCaptionFitsItsVisibleBox();
     void buttonAndBoxCaptionsFit();
+    void everyShownTextLeavesInk();
     void onlyTheBundledFaceIsThere();
 
 private:
@@ -143,6 +144,41 @@ void CaptionsTest::buttonAndBoxCaptionsFit() {
         QVERIFY2(box->sizeHint().width() <= box->width(), qPrintable(box->text()));
         QVERIFY2(box->fontMetrics().height() <= box->height(), qPrintable(box->text()));
     }
+}
+
+void CaptionsTest::everyShownTextLeavesInk() {
+    // Each screen of one run, and every label with a caption on it: drawn alone,
+    // the label must leave ink (with no fonts to fall back on, nothing would).
+    WindowDriver run;
+    const auto plan = planRun(3, 4, 2);
+    const auto checkScreen = [&](const char* screen) {
+        for (const auto& c : run.model().controls()) {
+            auto* label = qobject_cast<QLabel*>(run.form().widgetFor(c.name));
+            if (!label || !label->isVisible() || label->text().isEmpty()) {
+                continue;
+            }
+            const QImage drawn = label->grab().toImage();
+            int ink = 0;
+            for (int y = 0; y < drawn.height(); ++y) {
+                for (int x = 0; x < drawn.width(); ++x) {
+                    ink += qAlpha(drawn.pixel(x, y)) > 0 ? 1 : 0;
+                }
+            }
+            QVERIFY2(ink > 20, qPrintable(QString("%1: %2 draws nothing")
+                                              .arg(screen, QString(c.designName.data()))));
+        }
+    };
+    checkScreen("start");
+    run.play(plan.startAndQuestions, 1);
+    checkScreen("question 1");
+    run.play({plan.startAndQuestions.begin() + 1, plan.startAndQuestions.end()});
+    checkScreen("board");
+    run.play(plan.drops);
+    QTRY_VERIFY(run.isShown(Label25));
+    checkScreen("statements");
+    run.play(plan.statements);
+    QTRY_VERIFY(run.isShown(Image2));
+    checkScreen("result");
 }
 
 void CaptionsTest::onlyTheBundledFaceIsThere() {
