@@ -8,6 +8,12 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    // With no session bus there is no screen reader to reach; without this, the
+    // toolkit's accessibility bridge would have D-Bus launch a bus of its own,
+    // which leaves files in the player's home folder.
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    }
     // The quiz takes nothing from its command line, not even the toolkit's options.
     int toolkitArgc = argc > 0 ? 1 : 0;
     QApplication app(toolkitArgc, argv);

@@ -6,7 +6,13 @@
 #include <QProcess>
 #include <QtTest>
 
+#include "model/Design.h"
+#include "support/RunPlan.h"
+
+#include <QTemporaryDir>
+
 #include <xcb/xcb.h>
+#include <xcb/xtest.h>
 
 #include <memory>
 #include <optional>
@@ -48,6 +54,36 @@ struct Connection {
         return values;
     }
 
+    // A real pointer, through XTEST, at a point of the window.
+    void pointer(xcb_window_t window, QPoint at, uint8_t button, bool press) const {
+        std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&free)> where(
+            xcb_translate_coordinates_reply(
+                xcb,
+                xcb_translate_coordinates(xcb, window, root(), int16_t(at.x()), int16_t(at.y())),
+                nullptr),
+            &free);
+        xcb_test_fake_input(xcb, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root(), where->dst_x,
+                            where->dst_y, 0);
+        if (button) {
+            xcb_test_fake_input(xcb, press ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE, button,
+                                XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        }
+        free(xcb_get_input_focus_reply(xcb, xcb_get_input_focus(xcb), nullptr)); // sync
+    }
+
+    void closeWindow(xcb_window_t window) const {
+        xcb_client_message_event_t close{};
+        close.response_type = XCB_CLIENT_MESSAGE;
+        close.format = 32;
+        close.window = window;
+        close.type = atom("WM_PROTOCOLS");
+        close.data.data32[0] = atom("WM_DELETE_WINDOW");
+        close.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(xcb, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                       reinterpret_cast<const char*>(&close));
+        xcb_flush(xcb);
+    }
+
     // The mapped top-level window with this title.
     std::optional<xcb_window_t> findWindow(const QString& title) const {
         std::unique_ptr<xcb_query_tree_reply_t, decltype(&free)> tree(
@@ -77,6 +113,8 @@ class ProgramTest : public QObject {
 
 private slots:
     void windowAsTheWindowManagerSeesIt();
+    void closesOnEveryScreenAndWritesNothing_data();
+    void closesOnEveryScreenAndWritesNothing();
 };
 
 void ProgramTest::windowAsTheWindowManagerSeesIt() {
@@ -148,6 +186,102 @@ void ProgramTest::windowAsTheWindowManagerSeesIt() {
     QVERIFY(program.waitForFinished(10000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
+}
+
+void ProgramTest::closesOnEveryScreenAndWritesNothing_data() {
+    QTest::addColumn<int>("clicks"); // the start button and the options
+    QTest::addColumn<int>("drops");
+    QTest::addColumn<int>("answers");
+    QTest::newRow("start") << 0 << 0 << 0;
+    QTest::newRow("question 1") << 1 << 0 << 0;
+    QTest::newRow("question 2") << 2 << 0 << 0;
+    QTest::newRow("question 3") << 3 << 0 << 0;
+    QTest::newRow("matching board") << 4 << 2 << 0;
+    QTest::newRow("statements") << 4 << 5 << 1;
+    QTest::newRow("result") << 4 << 5 << 3;
+}
+
+// Plays by real input to a screen, closes the window there, and checks that the
+// process ended at once with status 0, having opened no file for writing and left
+// the player's folders empty.
+void ProgramTest::closesOnEveryScreenAndWritesNothing() {
+    QFETCH(int, clicks);
+    QFETCH(int, drops);
+    QFETCH(int, answers);
+
+    Connection x;
+    QVERIFY(!xcb_connection_has_error(x.xcb));
+    QTemporaryDir scratch;
+    const QStringList folders{"HOME",          "XDG_CONFIG_HOME", "XDG_CACHE_HOME",
+                              "XDG_DATA_HOME", "XDG_STATE_HOME",  "XDG_RUNTIME_DIR"};
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("QT_QPA_PLATFORM");
+    environment.remove("DBUS_SESSION_BUS_ADDRESS"); // as on a machine with no session bus
+    for (const QString& folder : folders) {
+        QVERIFY(QDir(scratch.path()).mkdir(folder));
+        QFile::setPermissions(scratch.filePath(folder), QFileDevice::ReadOwner |
+                                                            QFileDevice::WriteOwner |
+                                                            QFileDevice::ExeOwner);
+        environment.insert(folder, scratch.filePath(folder));
+    }
+    const QString trace = scratch.filePath("trace");
+
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start("strace", {"-f", "-qq", "-e", "trace=openat,open,creat", "-o", trace,
+                             QStringLiteral(ZENNI_PROGRAM)});
+    QVERIFY(program.waitForStarted());
+    const auto stopOnFailure = qScopeGuard([&] {
+        program.kill();
+        program.waitForFinished();
+    });
+    std::optional<xcb_window_t> window;
+    QTRY_VERIFY_WITH_TIMEOUT((window = x.findWindow("Зэнни")).has_value(), 20000);
+
+    const auto centre = [](zenni::model::Name name) {
+        const auto& box = zenni::model::design()[zenni::model::indexOf(name)].box;
+        return QPoint((box.left + box.width / 2) / 15, (box.top + box.height / 2) / 15);
+    };
+    const auto plan = zenni::testing::planRun(3, 5, 3);
+    const auto play = [&](const std::vector<zenni::testing::Step>& steps, int count) {
+        for (int i = 0; i < count; ++i) {
+            const auto& step = steps[std::size_t(i)];
+            x.pointer(*window, centre(step.control), 1, true);
+            if (step.onto) {
+                x.pointer(*window, centre(*step.onto), 0, false);
+            }
+            x.pointer(*window, centre(step.onto ? *step.onto : step.control), 1, false);
+            QTest::qWait(30); // let the program take the input in
+        }
+    };
+    play(plan.startAndQuestions, clicks);
+    play(plan.drops, drops);
+    QTest::qWait(drops == 5 ? 300 : 0); // Timer1's tick builds the statements
+    play(plan.statements, answers);
+    QTest::qWait(answers == 3 ? 300 : 0);
+
+    x.closeWindow(*window);
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+
+    for (const QString& folder : folders) {
+        QVERIFY2(QDir(scratch.filePath(folder))
+                     .isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 qPrintable(folder + " is not empty"));
+    }
+    QFile log(trace);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QStringList writes;
+    for (const QByteArray& line : log.readAll().split('\n')) {
+        const bool forWriting = line.contains("O_WRONLY") || line.contains("O_RDWR") ||
+                                line.contains("O_CREAT") || line.contains("creat(");
+        if (forWriting && !line.contains("\"/dev/")) {
+            writes << QString::fromUtf8(line);
+        }
+    }
+    QVERIFY2(writes.isEmpty(), qPrintable("opened for writing:\n" + writes.join('\n')));
 }
 
 QTEST_GUILESS_MAIN(ProgramTest)

@@ -164,8 +164,10 @@ void CaptionsTest::everyShownTextLeavesInk() {
                     ink += qAlpha(drawn.pixel(x, y)) > 0 ? 1 : 0;
                 }
             }
-            QVERIFY2(ink > 20, qPrintable(QString("%1: %2 draws nothing")
-                                              .arg(screen, QString(c.designName.data()))));
+            QVERIFY2(
+                ink > 20,
+                qPrintable(
+                    QString("%1: %2 draws nothing").arg(screen, QString(c.designName.data()))));
         }
     };
     checkScreen("start");

@@ -35,6 +35,7 @@ private slots:
     void hiddenAndGreyedControlsDoNothing();
     void doubleClickAnswersOnce();
     void keyboardPlaysTheButtonAndTheBoxes();
+    void closingWhileATimerIsArmedRunsNoTick_data();
     void closingWhileATimerIsArmedRunsNoTick();
 
 private:
@@ -249,24 +250,43 @@ void WindowTest::keyboardPlaysTheButtonAndTheBoxes() {
     QTRY_COMPARE(driver->textOf(Label29), "Ваш результат 4,8 баллов - ОТЛИЧНО!");
 }
 
+void WindowTest::closingWhileATimerIsArmedRunsNoTick_data() {
+    QTest::addColumn<bool>("onStatements");
+    QTest::newRow("Timer1, after the fifth drop") << false;
+    QTest::newRow("Timer2, after the third statement") << true;
+}
+
 void WindowTest::closingWhileATimerIsArmedRunsNoTick() {
-    toMatchingBoard();
-    const auto drops = planRun(3, 5, 3).drops;
-    driver->play({drops.begin(), drops.end() - 1});
-    const Step last = drops.back();
-    driver->press(WindowDriver::centreOf(last.control));
-    // Release and close with no event loop in between (QTest's release would run
-    // one): the drop arms Timer1, and the window closes before it can tick. The
-    // press holds the pointer, so the release is the window's to take.
-    const QPoint drop = WindowDriver::centreOf(*last.onto);
-    QMouseEvent release(QEvent::MouseButtonRelease, drop, driver->form().mapToGlobal(drop),
-                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(&driver->form(), &release);
-    QVERIFY(driver->model()[Timer1].Enabled);
+    QFETCH(bool, onStatements);
+    const auto plan = planRun(3, 5, 3);
+    driver->play(plan.startAndQuestions);
+    std::vector<Step> steps = plan.drops;
+    if (onStatements) {
+        driver->play(plan.drops);
+        QTRY_VERIFY(driver->isShown(Check1));
+        steps = plan.statements;
+    }
+    driver->play({steps.begin(), steps.end() - 1});
+    const Step last = steps.back();
+    const Name timer = onStatements ? Timer2 : Timer1;
+    // The last step's release goes to the window with no event loop in between
+    // (QTest's release would run one): it arms the timer, and the window closes
+    // before the timer can tick. The press holds the pointer, so the release is
+    // the window's to take.
+    const QPoint at = WindowDriver::centreOf(last.onto ? *last.onto : last.control);
+    if (last.onto) {
+        driver->press(WindowDriver::centreOf(last.control));
+        QMouseEvent release(QEvent::MouseButtonRelease, at, driver->form().mapToGlobal(at),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&driver->form(), &release);
+    } else {
+        // A box answers on its own signal: click it without the event loop.
+        qobject_cast<QCheckBox*>(driver->form().widgetFor(last.control))->click();
+    }
+    QVERIFY(driver->model()[timer].Enabled);
     driver->form().close();
     QTest::qWait(50);
-    QVERIFY(!driver->model()[Label25].Visible);
-    QVERIFY(driver->model()[Label18].Visible);
+    QVERIFY(!driver->model()[onStatements ? Image2 : Label25].Visible);
 }
 
 QTEST_MAIN(WindowTest)
