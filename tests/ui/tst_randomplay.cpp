@@ -69,8 +69,9 @@ struct Expectation {
 
 class Session {
 public:
-    Session(unsigned seed, const std::string& separator)
-        : random_(seed)
+    Session(unsigned seed, const std::string& separator, bool counted = true)
+        : counted_(counted)
+        , random_(seed)
         , separator_(separator)
         , driver_(std::make_unique<WindowDriver>(separator)) {
         // One session in ten is closed at some moment of its play.
@@ -90,7 +91,13 @@ public:
     QString step() {
         const std::array<Control, zenni::model::kControlCount> before = model().controls();
         act();
-        return check(before);
+        const QString failure = check(before);
+        // Let an armed timer tick before the next input, so that every step starts
+        // from a settled window and a seed always plays the same session.
+        if (!closed_ && !QTest::qWaitFor([&] { return model().dueTimers().empty(); }, 2000)) {
+            return "an armed timer never ticked";
+        }
+        return failure;
     }
 
     QString finish() {
@@ -108,7 +115,7 @@ public:
                 return "result line «" + QString::fromStdString(model()[Label29].Caption) +
                        "», expected «" + QString::fromStdString(line) + "»";
             }
-            ++completed;
+            completed += counted_ ? 1 : 0;
         }
         return {};
     }
@@ -160,7 +167,7 @@ private:
     }
 
     void act() {
-        ++steps;
+        steps += counted_ ? 1 : 0;
         const int roll =
             step_++ == closeAtStep_ ? 100 : std::uniform_int_distribution<int>(0, 99)(random_);
         QWindow* window = driver_->handle();
@@ -297,6 +304,7 @@ private:
     }
     static int stageOf(const WindowModel& w) { return ::stageOf(w); }
 
+    bool counted_;
     std::mt19937 random_;
     std::string separator_;
     std::unique_ptr<WindowDriver> driver_;
@@ -361,6 +369,22 @@ void RandomPlayTest::randomSessions() {
             failure = session.finish();
         }
         closedSessions += session.closed() ? 1 : 0;
+
+        // The same input gives the same quiz under any separator: replay the first
+        // sessions with the other one and compare the outcome.
+        if (s < 20) {
+            const std::string other = separator == "." ? "," : ".";
+            Session replay(seed, other, false);
+            for (int i = 0; i < 400 && !replay.closed() && replay.log().size() < session.log().size(); ++i) {
+                replay.step();
+            }
+            replay.finish();
+            QCOMPARE(replay.log(), session.log());
+            QCOMPARE(replay.model().CellValue(Label6), session.model().CellValue(Label6));
+            QCOMPARE(QString::fromStdString(replay.model()[Label29].Caption)
+                         .replace(QString::fromStdString(other), QString::fromStdString(separator)),
+                     QString::fromStdString(session.model()[Label29].Caption));
+        }
         QVERIFY2(failure.isEmpty(),
                  qPrintable(QString("seed %1 (ZENNI_SEED=%1 ZENNI_SESSIONS=1): %2\nsteps: %3")
                                 .arg(seed)
