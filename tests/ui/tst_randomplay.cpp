@@ -40,15 +40,6 @@ const char* const kQuestionTexts[] = {
     "",
 };
 
-int stageOf(const WindowModel& w) {
-    for (int i = 0; i < 6; ++i) {
-        if (w[Label2].Caption == kQuestionTexts[i]) {
-            return w[Label2].Visible ? i : -1;
-        }
-    }
-    return -2;
-}
-
 std::string gradeOf(double score) {
     if (score >= 5.2)
         return " - ПРЕВОСХОДНО!";
@@ -238,7 +229,7 @@ private:
         int answered = 0;
         int earned = 0;
         const std::string& verdict = now[Label23].Caption;
-        const int stageBefore = stageOf(WindowModelView(before)), stageNow = stageOf(now);
+        const int stageBefore = stageOf({before}), stageNow = stageOf({now.controls()});
         if (stageNow != stageBefore) {
             if (stageNow != stageBefore + 1) {
                 return QString("the screens went from %1 to %2").arg(stageBefore).arg(stageNow);
@@ -289,11 +280,13 @@ private:
         return {};
     }
 
-    // Reads a snapshot of the controls the way stageOf reads the model.
+    // The controls as they stand, or as they stood before a step.
     struct WindowModelView {
         const std::array<Control, zenni::model::kControlCount>& controls;
         const Control& operator[](Name n) const { return controls[zenni::model::indexOf(n)]; }
     };
+    // Which screen the question label tells: 0 to 2 the questions, 3 the board,
+    // 4 the statements, 5 the result.
     static int stageOf(const WindowModelView& w) {
         for (int i = 0; i < 6; ++i) {
             if (w[Label2].Caption == kQuestionTexts[i]) {
@@ -302,7 +295,6 @@ private:
         }
         return -2;
     }
-    static int stageOf(const WindowModel& w) { return ::stageOf(w); }
 
     bool counted_;
     std::mt19937 random_;
