@@ -225,6 +225,10 @@ void ProgramTest::closesOnEveryScreenAndWritesNothing() {
         environment.insert(folder, scratch.filePath(folder));
     }
     const QString trace = scratch.filePath("trace");
+    // LeakSanitizer cannot run under ptrace; the run without strace checks leaks.
+    if (environment.contains("ASAN_OPTIONS")) {
+        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
+    }
 
     QProcess program;
     program.setProcessEnvironment(environment);
