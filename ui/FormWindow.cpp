@@ -108,6 +108,7 @@ void FormWindow::createWidgets() {
             connect(timer, &QTimer::timeout, this,
                     [this, name = c.name] { raiseEvent(name, Event::Timer); });
             timers_[model::indexOf(c.name)] = timer;
+            showControl(c); // a timer armed in the model ticks from the start
         }
         if (!isDrawn(c, client)) {
             continue;

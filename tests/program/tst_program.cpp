@@ -106,6 +106,25 @@ struct Connection {
     }
 };
 
+// The program started on the X server (not on the offscreen platform the tests
+// themselves run on), and killed if a test fails before it has ended.
+struct Program {
+    QProcess process;
+
+    Program(QProcessEnvironment environment, const QString& command, const QStringList& arguments) {
+        environment.remove("QT_QPA_PLATFORM");
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(command, arguments);
+    }
+    ~Program() {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished();
+        }
+    }
+};
+
 } // namespace
 
 class ProgramTest : public QObject {
@@ -121,17 +140,9 @@ void ProgramTest::windowAsTheWindowManagerSeesIt() {
     Connection x;
     QVERIFY2(!xcb_connection_has_error(x.xcb), "no X server: run this test under xvfb-run");
 
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("QT_QPA_PLATFORM");
-    program.setProcessEnvironment(environment);
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QStringLiteral(ZENNI_PROGRAM), {});
+    Program running(QProcessEnvironment::systemEnvironment(), QStringLiteral(ZENNI_PROGRAM), {});
+    QProcess& program = running.process;
     QVERIFY(program.waitForStarted());
-    const auto stopOnFailure = qScopeGuard([&] {
-        program.kill();
-        program.waitForFinished();
-    });
 
     std::optional<xcb_window_t> window;
     QTRY_VERIFY_WITH_TIMEOUT((window = x.findWindow("Зэнни")).has_value(), 20000);
@@ -215,7 +226,6 @@ void ProgramTest::closesOnEveryScreenAndWritesNothing() {
     const QStringList folders{"HOME",          "XDG_CONFIG_HOME", "XDG_CACHE_HOME",
                               "XDG_DATA_HOME", "XDG_STATE_HOME",  "XDG_RUNTIME_DIR"};
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("QT_QPA_PLATFORM");
     environment.remove("DBUS_SESSION_BUS_ADDRESS"); // as on a machine with no session bus
     for (const QString& folder : folders) {
         QVERIFY(QDir(scratch.path()).mkdir(folder));
@@ -230,16 +240,11 @@ void ProgramTest::closesOnEveryScreenAndWritesNothing() {
         environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
     }
 
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start("strace", {"-f", "-qq", "-e", "trace=openat,open,creat", "-o", trace,
-                             QStringLiteral(ZENNI_PROGRAM)});
+    Program running(
+        environment, "strace",
+        {"-f", "-qq", "-e", "trace=openat,open,creat", "-o", trace, QStringLiteral(ZENNI_PROGRAM)});
+    QProcess& program = running.process;
     QVERIFY(program.waitForStarted());
-    const auto stopOnFailure = qScopeGuard([&] {
-        program.kill();
-        program.waitForFinished();
-    });
     std::optional<xcb_window_t> window;
     QTRY_VERIFY_WITH_TIMEOUT((window = x.findWindow("Зэнни")).has_value(), 20000);
 
