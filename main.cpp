@@ -18,7 +18,8 @@ int main(int argc, char* argv[]) {
     int toolkitArgc = argc > 0 ? 1 : 0;
     QApplication app(toolkitArgc, argv);
     // The launcher's id, so that a desktop matches the window to its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.zenni.quiz"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZENNI_APP_ID));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZENNI_VERSION));
     zenni::ui::registerBundledFonts();
 
     zenni::model::WindowModel window =

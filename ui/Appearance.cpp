@@ -4,6 +4,8 @@
 
 #include "model/Design.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QLocale>
 
@@ -81,7 +83,7 @@ QString fileOf(model::Picture picture) {
     case model::Picture::BookCover:
         return QStringLiteral(":/pictures/book.bmp");
     case model::Picture::Icon:
-        return QStringLiteral(":/pictures/icon.png");
+        break; // drawn at many sizes: see iconFor
     case model::Picture::None:
         break;
     }
@@ -106,8 +108,14 @@ QPixmap pictureFor(model::Picture picture, qreal devicePixelRatio) {
 
 QIcon iconFor(model::Picture picture) {
     QIcon icon;
-    icon.addPixmap(QPixmap(fileOf(picture)));
-    icon.addPixmap(QPixmap(doubleSized(fileOf(picture))));
+    if (picture != model::Picture::Icon) {
+        return icon;
+    }
+    // Every size the launcher's icon has, so that a window manager or task bar at
+    // any density takes one drawn for its size rather than scaling another.
+    for (const QFileInfo& file : QDir(QStringLiteral(":/icons")).entryInfoList(QDir::Files)) {
+        icon.addFile(file.filePath());
+    }
     return icon;
 }
 

@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 #
 # Turns the SVG sources beside this script into the bitmaps the program compiles
-# in: the two pictures as 24-bit uncompressed BMP, the icon as a 256-colour PNG,
-# each also at twice the size.
+# in: the two pictures as 24-bit uncompressed BMP, each also at twice the size,
+# and the icon at the sizes a desktop shows it (the window carries them all).
 # Needs Debian's librsvg2-bin, imagemagick and fonts-liberation (the book's lettering).
 # Run it after changing an SVG and commit the bitmaps with it.
 set -euo pipefail
@@ -18,19 +18,12 @@ bitmap() { # svg, size, output
         -compress None "BMP3:$3"
 }
 
-icon() { # size, output
-    rsvg-convert --width "$1" --height "$1" icon.svg -o "$work/icon.png"
-    convert "$work/icon.png" -colors 256 "PNG8:$2"
-}
-
 # Each at its size in the window, and twice that for high-density screens (Qt
 # picks the @2x file by itself).
 bitmap portrait.svg 200x240 portrait.bmp
 bitmap portrait.svg 400x480 portrait@2x.bmp
 bitmap book.svg 144x185 book.bmp
 bitmap book.svg 288x370 book@2x.bmp
-icon 64 icon.png
-icon 128 icon@2x.png
 
 # The icons a desktop shows in its menus, in full colour, at the usual sizes.
 for size in 16 22 24 32 48 64 128 256; do

@@ -2,8 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The Zenni developers
 # SPDX-License-Identifier: GPL-2.0-or-later
 #
-# Builds the Debian package from BUILD_DIR and lists it: the same files as the
-# install, under /usr, and dependencies computed from the program's libraries.
+# Builds the Debian package from BUILD_DIR with the project's CPack settings (the
+# ones scripts/package uses) and holds it to what Debian asks of a package:
+# lintian with no error and no warning, the files a desktop and a reader of the
+# manual expect, and the dependencies the program needs to start.
 set -euo pipefail
 build=$1
 out=$(mktemp -d)
@@ -11,19 +13,52 @@ trap 'rm -rf "$out"' EXIT
 
 (cd "$build" && cpack -G DEB -B "$out" >/dev/null)
 deb=$(ls "$out"/*.deb)
-echo "built $(basename "$deb")"
-contents=$(dpkg-deb --contents "$deb")
-echo "$contents"
+echo "built $(basename "$deb"), $(stat -c %s "$deb") bytes"
 status=0
+ok() { echo "ok   $*"; }
+fail() { echo "FAIL $*"; status=1; }
+
+contents=$(dpkg-deb --contents "$deb")
 for file in ./usr/bin/zenni ./usr/share/applications/org.zenni.quiz.desktop \
             ./usr/share/metainfo/org.zenni.quiz.metainfo.xml \
             ./usr/share/icons/hicolor/scalable/apps/org.zenni.quiz.svg \
-            ./usr/share/icons/hicolor/64x64/apps/org.zenni.quiz.png; do
-    if grep -q " $file\$" <<<"$contents"; then echo "ok   $file"; else echo "FAIL missing $file"; status=1; fi
+            ./usr/share/icons/hicolor/64x64/apps/org.zenni.quiz.png \
+            ./usr/share/man/man6/zenni.6.gz \
+            ./usr/share/doc/zenni/copyright ./usr/share/doc/zenni/changelog.gz; do
+    if grep -q " $file\$" <<<"$contents"; then ok "$file"; else fail "missing $file"; fi
 done
-depends=$(dpkg-deb --field "$deb" Depends)
+
+field() { dpkg-deb --field "$deb" "$1"; }
+depends=$(field Depends)
 echo "Depends: $depends"
-for library in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
-    if grep -q "$library" <<<"$depends"; then echo "ok   depends on $library"; else echo "FAIL no dependency on $library"; status=1; fi
+# The platform plugins are only recommended by the toolkit's libraries, yet the
+# program cannot start without them.
+for library in qt6-qpa-plugins libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
+    if grep -qw "$library" <<<"$depends"; then ok "depends on $library"; else fail "no dependency on $library"; fi
 done
+[ "$(field Recommends)" = qt6-wayland ] && ok "recommends qt6-wayland" || fail "Recommends: $(field Recommends)"
+for name in Section Priority Homepage Maintainer; do
+    [ -n "$(field "$name")" ] && ok "$name: $(field "$name")" || fail "no $name"
+done
+
+# The version and the maintainer, set once, reach every file that names them.
+tree="$out/tree"
+dpkg-deb --extract "$deb" "$tree"
+version=$(field Version)
+grep -q "<release version=\"$version\"" "$tree/usr/share/metainfo/org.zenni.quiz.metainfo.xml" &&
+    ok "metainfo release $version" || fail "metainfo has no release $version"
+zcat "$tree/usr/share/doc/zenni/changelog.gz" | head -1 | grep -q "^zenni ($version) " &&
+    ok "changelog starts at $version" || fail "changelog does not start at $version"
+zcat "$tree/usr/share/doc/zenni/changelog.gz" | grep -qF -- "-- $(field Maintainer)  " &&
+    ok "changelog signed by the maintainer" || fail "changelog not signed by $(field Maintainer)"
+head -1 "$tree/usr/share/doc/zenni/copyright" |
+    grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' &&
+    ok "machine-readable copyright" || fail "copyright is not machine-readable"
+manual=$(man --warnings -E UTF-8 -l -Tutf8 -Z "$tree/usr/share/man/man6/zenni.6.gz" 2>&1 >/dev/null)
+[ -z "$manual" ] && ok "manual page formats cleanly" || { fail "manual page:"; echo "$manual"; }
+
+# Debian's own checker: any error or warning fails (informational tags do not).
+report=$(lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v 'running with root privileges' || true)
+[ -z "$report" ] || echo "$report"
+if grep -qE '^[EW]:' <<<"$report"; then fail "lintian"; else ok "lintian: no error, no warning"; fi
 exit $status

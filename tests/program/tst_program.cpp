@@ -14,6 +14,7 @@
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -173,26 +174,20 @@ void ProgramTest::windowAsTheWindowManagerSeesIt() {
     QVERIFY(motif[1] & kFuncClose);
     QCOMPARE(motif[2] & (kDecorMinimize | kDecorMaximize), 0u);
 
-    // An icon of 64 x 64 among the sizes offered.
+    // The icon at every size the launcher's icon has, each drawn for its size, so
+    // that a task bar at any density has a crisp one to take.
     const auto icon = x.cardinals(*window, "_NET_WM_ICON");
-    bool has64 = false;
+    QList<int> sizes;
     for (std::size_t at = 0; at + 2 <= icon.size();
          at += 2 + std::size_t(icon[at]) * icon[at + 1]) {
-        has64 = has64 || (icon[at] == 64 && icon[at + 1] == 64);
+        QCOMPARE(icon[at], icon[at + 1]);
+        sizes.append(int(icon[at]));
     }
-    QVERIFY(has64);
+    std::sort(sizes.begin(), sizes.end());
+    QCOMPARE(sizes, (QList<int>{16, 22, 24, 32, 48, 64, 128, 256}));
 
     // The close button: the window manager asks the window to close.
-    xcb_client_message_event_t close{};
-    close.response_type = XCB_CLIENT_MESSAGE;
-    close.format = 32;
-    close.window = *window;
-    close.type = x.atom("WM_PROTOCOLS");
-    close.data.data32[0] = x.atom("WM_DELETE_WINDOW");
-    close.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(x.xcb, 0, *window, XCB_EVENT_MASK_NO_EVENT,
-                   reinterpret_cast<const char*>(&close));
-    xcb_flush(x.xcb);
+    x.closeWindow(*window);
 
     QVERIFY(program.waitForFinished(10000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
