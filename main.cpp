@@ -3,6 +3,7 @@
 #include "model/StartUp.h"
 #include "quiz/Routes.h"
 #include "ui/Appearance.h"
+#include "ui/RegionalSettings.h"
 #include "ui/FormWindow.h"
 
 #include <QApplication>

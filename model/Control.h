@@ -153,4 +153,10 @@ struct Control {
     bool Checked = false; // check boxes only; only the player changes it
 };
 
+// Whether a control of this class sits on the window as something the player
+// sees and points at: everything but the window itself and the timers.
+constexpr bool isWidget(ControlClass cls) {
+    return cls != ControlClass::Form && cls != ControlClass::Timer;
+}
+
 } // namespace zenni::model

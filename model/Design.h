@@ -12,4 +12,9 @@ namespace zenni::model {
 // from the bottom up, one row per control and indexed by Name.
 const std::array<Control, kControlCount>& design();
 
+// One control as designed.
+inline const Control& designOf(Name name) {
+    return design()[indexOf(name)];
+}
+
 } // namespace zenni::model

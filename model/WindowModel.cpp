@@ -49,8 +49,7 @@ void WindowModel::AddToCell(Name cell, double step) {
 
 bool WindowModel::answers(Name name) const {
     const Control& c = (*this)[name];
-    const bool drawn = c.cls != ControlClass::Form && c.cls != ControlClass::Timer;
-    return c.Enabled && (c.Visible || !drawn);
+    return c.Enabled && (c.Visible || !isWidget(c.cls));
 }
 
 bool WindowModel::canDrag(Name name) const {

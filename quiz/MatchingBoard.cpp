@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "MatchingBoard.h"
 
+#include "Verdicts.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -10,9 +12,6 @@ namespace zenni::quiz {
 using enum model::Name;
 
 namespace {
-
-constexpr std::string_view kRight = "Верно!";
-constexpr std::string_view kWrong = "Неверно!";
 
 struct YearKey {
     model::Name year;
@@ -43,9 +42,9 @@ void YearDragDrop(model::WindowModel& window, const model::EventArgs& args) {
     }
     if (window[*args.source].Tag == key->expectedTag) {
         window.AddToCell(Label6, 0.2);
-        window.setCaption(Label23, kRight);
+        window.setCaption(Label23, kMatchTrue);
     } else {
-        window.setCaption(Label23, kWrong);
+        window.setCaption(Label23, kMatchFalse);
     }
     // The year's own title is greyed whichever title was dropped; a wrongly
     // dropped title stays enabled and can still score on its own year.

@@ -4,7 +4,13 @@
 
 #include "model/Routing.h"
 
+#include <string_view>
+
 namespace zenni::quiz {
+
+// What the question label says above the board.
+inline constexpr std::string_view kBoardHeading =
+    "Соотнесите дату написания и название произведения";
 
 // The ten labels of the board, titles then years; the lines that join them.
 inline constexpr model::Name kBoardLabels[] = {

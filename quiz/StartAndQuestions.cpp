@@ -3,10 +3,10 @@
 #include "StartAndQuestions.h"
 
 #include "MatchingBoard.h"
+#include "Verdicts.h"
 
 #include <algorithm>
 #include <array>
-#include <span>
 #include <string_view>
 
 namespace zenni::quiz {
@@ -15,24 +15,20 @@ using enum model::Name;
 
 namespace {
 
-constexpr std::string_view kRight = "Правильно!";
-constexpr std::string_view kWrong = "Неправильно!";
-
-constexpr model::Name kQuestion2Options[] = {Label9, Label7, Label8};
-constexpr model::Name kQuestion3Options[] = {Label12, Label10, Label11};
-
 struct Question {
+    std::string_view text;               // what the question label Label2 says
     std::array<model::Name, 3> options; // top to bottom
     model::Name right;
-    std::string_view followUp; // written into the question label on answering
-    std::span<const model::Name> next;
 };
 
+// Each answer writes the next question's text into Label2 (the third writes the
+// board's heading); the first question's text is Label2's caption in the design.
 // clang-format off
 constexpr Question kQuestions[] = {
-    {{Label3, Label4, Label5},   Label5,  "Вопрос второй: настоящее имя Зэнни -  ",             kQuestion2Options},
-    {{Label9, Label7, Label8},   Label7,  "Вопрос третий: куда в 1920 году отъехала Зэнни?",    kQuestion3Options},
-    {{Label12, Label10, Label11}, Label11, "Соотнесите дату написания и название произведения", kBoardLabels},
+//   text                                                 options                      right
+    {"" /* Label2's caption */,                          {Label3, Label4, Label5},    Label5},
+    {"Вопрос второй: настоящее имя Зэнни -  ",            {Label9, Label7, Label8},    Label7},
+    {"Вопрос третий: куда в 1920 году отъехала Зэнни?",  {Label12, Label10, Label11}, Label11},
 };
 // clang-format on
 
@@ -57,14 +53,21 @@ void OptionClick(model::WindowModel& window, const model::EventArgs& args) {
     if (right) {
         window.AddToCell(Label6, 1);
     }
-    window.setCaption(Label2, question->followUp);
     for (const model::Name option : question->options) {
         window.setVisible(option, false);
     }
-    for (const model::Name shown : question->next) {
-        window.setVisible(shown, true);
+    if (const auto next = question + 1; next != std::end(kQuestions)) {
+        window.setCaption(Label2, next->text);
+        for (const model::Name option : next->options) {
+            window.setVisible(option, true);
+        }
+    } else {
+        window.setCaption(Label2, kBoardHeading);
+        for (const model::Name label : kBoardLabels) {
+            window.setVisible(label, true);
+        }
     }
-    window.setCaption(Label23, right ? kRight : kWrong);
+    window.setCaption(Label23, right ? kAnswerRight : kAnswerWrong);
 }
 
 } // namespace zenni::quiz

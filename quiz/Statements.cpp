@@ -3,6 +3,7 @@
 #include "Statements.h"
 
 #include "MatchingBoard.h"
+#include "Verdicts.h"
 
 #include <algorithm>
 #include <string_view>
@@ -12,9 +13,6 @@ namespace zenni::quiz {
 using enum model::Name;
 
 namespace {
-
-constexpr std::string_view kRight = "Правильно!";
-constexpr std::string_view kWrong = "Неправильно!";
 
 struct Pair {
     model::Name statement;
@@ -62,9 +60,9 @@ void BoxClick(model::WindowModel& window, const model::EventArgs& args) {
     window.AddToCell(Label28, kAnswerStep);
     if (args.target == pair->rightBox) {
         window.AddToCell(Label6, kAnswerStep);
-        window.setCaption(Label23, kRight);
+        window.setCaption(Label23, kAnswerRight);
     } else {
-        window.setCaption(Label23, kWrong);
+        window.setCaption(Label23, kAnswerWrong);
     }
     window.setEnabled(pair->trueBox, false);
     window.setEnabled(pair->falseBox, false);

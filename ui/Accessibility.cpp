@@ -2,11 +2,32 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "Accessibility.h"
 
+#include <QAccessibleWidget>
 #include <QLabel>
 
 #include <limits>
 
 namespace zenni::ui {
+
+namespace {
+
+const char* frameClass = nullptr;
+
+QAccessibleInterface* accessibleFrame(const QString& className, QObject* object) {
+    if (frameClass && className == QLatin1String(frameClass)) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void presentAsFrame(const QMetaObject& widgetClass) {
+    if (!frameClass) {
+        QAccessible::installFactory(accessibleFrame);
+    }
+    frameClass = widgetClass.className();
+}
 
 QString spokenName(model::Name name) {
     using enum model::Name;

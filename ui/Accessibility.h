@@ -7,8 +7,13 @@
 #include <QString>
 
 class QWidget;
+struct QMetaObject;
 
 namespace zenni::ui {
+
+// Has screen readers meet the widgets of this class as a frame, which they look
+// for at the top of an application (a plain widget is announced as a filler).
+void presentAsFrame(const QMetaObject& widgetClass);
 
 // What a screen reader says of a control that shows no text of its own (the
 // window, the pictures, the lines); empty for the rest, which are named by their

@@ -2,12 +2,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "Appearance.h"
 
-#include "model/Design.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QLocale>
+#include <QWidget>
 
 namespace zenni::ui {
 
@@ -28,21 +26,14 @@ QRect rectFor(const model::Box& box) {
     return {pixels(box.left), pixels(box.top), pixels(box.width), pixels(box.height)};
 }
 
-std::string systemDecimalSeparator() {
-    // Qt reads LC_ALL, LC_NUMERIC and LANG itself and needs no locale data from
-    // the C library, which a machine may not have generated.
-    return QLocale::system().decimalPoint().toStdString();
-}
-
 void registerBundledFonts() {
     for (const char* file : kFaceFiles) {
         QFontDatabase::addApplicationFont(QString::fromLatin1(file));
     }
 }
 
-QFont fontFor(const model::Font& font) {
-    const model::Font& requested =
-        font.isWindowDefault() ? model::design()[model::indexOf(model::Name::Form1)].font : font;
+QFont fontFor(const model::Font& font, const model::Font& windowFont) {
+    const model::Font& requested = font.isWindowDefault() ? windowFont : font;
     QFont qfont(QString::fromLatin1(kFamily));
     qfont.setPointSizeF(requested.points);
     qfont.setWeight(requested.bold ? QFont::Bold : QFont::Normal);
@@ -74,6 +65,23 @@ QColor colourFor(const model::Colour& colour, const QPalette& palette, const QCo
     return fallback;
 }
 
+void setForeground(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, colour);
+        palette.setColor(group, QPalette::Text, colour);
+        palette.setColor(group, QPalette::ButtonText, colour);
+    }
+    widget->setPalette(palette);
+}
+
+void setBackground(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(widget->backgroundRole(), colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
 namespace {
 
 QString fileOf(model::Picture picture) {
@@ -98,12 +106,8 @@ QString doubleSized(const QString& file) {
 } // namespace
 
 QPixmap pictureFor(model::Picture picture, qreal devicePixelRatio) {
-    if (devicePixelRatio <= 1) {
-        return QPixmap(fileOf(picture));
-    }
-    QPixmap sharp(doubleSized(fileOf(picture)));
-    sharp.setDevicePixelRatio(2);
-    return sharp;
+    // Qt's image reader gives a file named "@2x" the pixel ratio 2 by itself.
+    return QPixmap(devicePixelRatio > 1 ? doubleSized(fileOf(picture)) : fileOf(picture));
 }
 
 QIcon iconFor(model::Picture picture) {

@@ -11,7 +11,7 @@
 #include <QPixmap>
 #include <QRect>
 
-#include <string>
+class QWidget;
 
 namespace zenni::ui {
 
@@ -22,25 +22,27 @@ constexpr int pixels(model::Twips twips) {
 }
 QRect rectFor(const model::Box& box);
 
-// The decimal separator of the player's regional settings, for the number cells.
-std::string systemDecimalSeparator();
-
 // Registers the bundled face that stands in for "MS Sans Serif" in every
 // control, whatever fonts the machine has. Call once, after the application object.
 void registerBundledFonts();
 
-// The font of a control of the design; the window's default font when the design
-// gives none.
-QFont fontFor(const model::Font& font);
+// The font of a control; `windowFont` (the window's own) when the control names none.
+QFont fontFor(const model::Font& font, const model::Font& windowFont);
 
 // An RGB colour, or a system colour taken from the palette (13 selection
 // highlight, 14 highlighted text). `fallback` serves for the default colour.
 QColor colourFor(const model::Colour& colour, const QPalette& palette, const QColor& fallback);
 
+// A widget's text colour in the active and inactive window; the disabled group
+// keeps the style's greyed text.
+void setForeground(QWidget* widget, const QColor& colour);
+// A widget's background, filled in its background role (Button for check boxes).
+void setBackground(QWidget* widget, const QColor& colour);
+
 // The picture for a screen of this device pixel ratio: above 1, the @2x file,
-// drawn at the same logical size.
+// which Qt's image reader draws at the same logical size.
 QPixmap pictureFor(model::Picture picture, qreal devicePixelRatio);
-// The icon at each size it is drawn at.
+// The window's icon at every size a desktop shows it.
 QIcon iconFor(model::Picture picture);
 
 } // namespace zenni::ui

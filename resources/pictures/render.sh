@@ -18,8 +18,8 @@ bitmap() { # svg, size, output
         -compress None "BMP3:$3"
 }
 
-# Each at its size in the window, and twice that for high-density screens (Qt
-# picks the @2x file by itself).
+# Each at its size in the window, and twice that for high-density screens: the
+# window takes the @2x file there, and Qt's image reader gives it the pixel ratio 2.
 bitmap portrait.svg 200x240 portrait.bmp
 bitmap portrait.svg 400x480 portrait@2x.bmp
 bitmap book.svg 144x185 book.bmp

@@ -53,7 +53,7 @@ void WindowModelTest::designIsInWholePixels() {
             QVERIFY2(v % kTwipsPerPixelAt96Dpi == 0, c.designName.data());
         }
     }
-    QCOMPARE(design()[indexOf(Form1)].box, (Box{0, 0, 12900, 5355}));
+    QCOMPARE(designOf(Form1).box, (Box{0, 0, 12900, 5355}));
 }
 
 void WindowModelTest::startScreenAfterLoad() {
@@ -62,7 +62,7 @@ void WindowModelTest::startScreenAfterLoad() {
 
     std::vector<Name> shown;
     for (const Control& c : window.controls()) {
-        if (c.Visible && c.cls != ControlClass::Form && c.cls != ControlClass::Timer) {
+        if (c.Visible && isWidget(c.cls)) {
             shown.push_back(c.name);
         }
     }
@@ -72,16 +72,16 @@ void WindowModelTest::startScreenAfterLoad() {
     QCOMPARE(window[Label29].Caption, "");
 
     // Both timers stand armed in the design; Load switches them off.
-    QVERIFY(design()[indexOf(Timer1)].Enabled && design()[indexOf(Timer2)].Enabled);
-    QCOMPARE(design()[indexOf(Timer1)].Interval, 1);
+    QVERIFY(designOf(Timer1).Enabled && designOf(Timer2).Enabled);
+    QCOMPARE(designOf(Timer1).Interval, 1);
     QVERIFY(window.dueTimers().empty());
     QVERIFY(window.takeChanges().empty());
 }
 
 void WindowModelTest::numberCellsLieBelowTheWindow() {
-    const Box client = design()[indexOf(Form1)].box;
+    const Box client = designOf(Form1).box;
     for (const Name cell : {Label6, Label24, Label28}) {
-        const Control& c = design()[indexOf(cell)];
+        const Control& c = designOf(cell);
         QVERIFY(!c.Visible);
         QVERIFY(c.box.top >= client.bottom());
         QCOMPARE(c.Caption, "0");

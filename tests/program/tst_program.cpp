@@ -244,7 +244,7 @@ void ProgramTest::closesOnEveryScreenAndWritesNothing() {
     QTRY_VERIFY_WITH_TIMEOUT((window = x.findWindow("Зэнни")).has_value(), 20000);
 
     const auto centre = [](zenni::model::Name name) {
-        const auto& box = zenni::model::design()[zenni::model::indexOf(name)].box;
+        const auto& box = zenni::model::designOf(name).box;
         return QPoint((box.left + box.width / 2) / 15, (box.top + box.height / 2) / 15);
     };
     const auto plan = zenni::testing::planRun(3, 5, 3);

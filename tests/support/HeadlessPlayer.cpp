@@ -47,7 +47,7 @@ int HeadlessPlayer::tickDueTimers() {
 std::vector<Name> HeadlessPlayer::shownControls() const {
     std::vector<Name> shown;
     for (const model::Control& c : window_.controls()) {
-        if (c.Visible && c.cls != ControlClass::Form && c.cls != ControlClass::Timer) {
+        if (c.Visible && model::isWidget(c.cls)) {
             shown.push_back(c.name);
         }
     }

@@ -43,7 +43,7 @@ QPoint WindowDriver::at(model::Twips x, model::Twips y) {
 }
 
 QPoint WindowDriver::centreOf(Name control) {
-    const model::Box& box = model::design()[model::indexOf(control)].box;
+    const model::Box& box = model::designOf(control).box;
     return at(box.left + box.width / 2, box.top + box.height / 2);
 }
 

@@ -86,10 +86,10 @@ void CaptionsTest::everyCaptionFitsItsVisibleBox_data() {
     QTest::addColumn<Name>("control");
     QTest::addColumn<QString>("caption");
     for (const auto& [name, caption] : everyShownCaption()) {
-        if (zenni::model::design()[zenni::model::indexOf(name)].cls == ControlClass::Label) {
+        if (zenni::model::designOf(name).cls == ControlClass::Label) {
             const QString text = QString::fromStdString(caption);
             QTest::addRow("%s: %s",
-                          zenni::model::design()[zenni::model::indexOf(name)].designName.data(),
+                          zenni::model::designOf(name).designName.data(),
                           qPrintable(text))
                 << name << text;
         }

@@ -13,6 +13,7 @@
 #include "model/NumberText.h"
 #include "support/WindowDriver.h"
 #include "ui/Appearance.h"
+#include "ui/RegionalSettings.h"
 
 #include <QtTest>
 
@@ -124,9 +125,9 @@ private:
     std::optional<Name> someShown(bool titlesOnly = false) {
         std::vector<Name> shown;
         for (const Control& c : model().controls()) {
-            const bool drawn = c.cls != ControlClass::Form && c.cls != ControlClass::Timer &&
-                               c.cls != ControlClass::Line && driver_->form().widgetFor(c.name);
-            if (drawn && c.Visible &&
+            const bool pointable = zenni::model::isWidget(c.cls) && c.cls != ControlClass::Line &&
+                                   driver_->form().widgetFor(c.name);
+            if (pointable && c.Visible &&
                 (!titlesOnly || c.DragMode == zenni::model::Drag::Automatic)) {
                 shown.push_back(c.name);
             }
@@ -152,7 +153,7 @@ private:
 
     QPoint inside(Name control) {
         const QRect box =
-            zenni::ui::rectFor(zenni::model::design()[zenni::model::indexOf(control)].box);
+            zenni::ui::rectFor(zenni::model::designOf(control).box);
         std::uniform_int_distribution<int> x(box.left(), box.right()), y(box.top(), box.bottom());
         return {x(random_), y(random_)};
     }
