@@ -3,8 +3,8 @@
 #include "model/StartUp.h"
 #include "quiz/Routes.h"
 #include "ui/Appearance.h"
-#include "ui/RegionalSettings.h"
 #include "ui/FormWindow.h"
+#include "ui/RegionalSettings.h"
 
 #include <QApplication>
 

@@ -53,7 +53,8 @@ double peakMemoryMiB(pid_t pid) {
 
 class Display {
 public:
-    Display() : xcb_(xcb_connect(nullptr, nullptr)) {
+    Display()
+        : xcb_(xcb_connect(nullptr, nullptr)) {
         if (xcb_connection_has_error(xcb_)) {
             std::fprintf(stderr, "no X server: run under xvfb-run (scripts/bench does)\n");
             std::exit(2);
@@ -62,7 +63,8 @@ public:
         const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
         xcb_change_window_attributes(xcb_, root_, XCB_CW_EVENT_MASK, &mask);
         xcb_damage_query_version_reply(xcb_, xcb_damage_query_version(xcb_, 1, 1), nullptr);
-        damageEvent_ = xcb_get_extension_data(xcb_, &xcb_damage_id)->first_event + XCB_DAMAGE_NOTIFY;
+        damageEvent_ =
+            xcb_get_extension_data(xcb_, &xcb_damage_id)->first_event + XCB_DAMAGE_NOTIFY;
         xcb_flush(xcb_);
     }
     ~Display() { xcb_disconnect(xcb_); }
@@ -146,14 +148,12 @@ private:
             }
             xcb_damage_subtract(xcb_, damage, XCB_NONE, XCB_NONE);
             xcb_flush(xcb_);
-            struct timespec pause {0, 2'000'000};
+            const timespec pause{0, 2'000'000};
             nanosleep(&pause, nullptr);
         }
     }
 
-    void drain() {
-        xcb_aux_sync();
-    }
+    void drain() { xcb_aux_sync(); }
     void xcb_aux_sync() {
         free(xcb_get_input_focus_reply(xcb_, xcb_get_input_focus(xcb_), nullptr));
         while (xcb_generic_event_t* event = xcb_poll_for_event(xcb_)) {
@@ -184,7 +184,7 @@ int main(int argc, char* argv[]) {
     const int runs = argc > 3 ? std::atoi(argv[3]) : 21;
 
     Display display;
-    display.run(floor, false);  // warm the caches once for both
+    display.run(floor, false); // warm the caches once for both
     display.run(zenni, false);
     std::vector<double> frameZ, frameF, memoryZ, memoryF, frameRatio, memoryRatio, input;
     for (int i = 0; i < runs; ++i) {

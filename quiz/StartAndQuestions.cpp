@@ -16,7 +16,7 @@ using enum model::Name;
 namespace {
 
 struct Question {
-    std::string_view text;               // what the question label Label2 says
+    std::string_view text;              // what the question label Label2 says
     std::array<model::Name, 3> options; // top to bottom
     model::Name right;
 };

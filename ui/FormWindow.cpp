@@ -144,7 +144,8 @@ void FormWindow::createTimer(const model::Control& c) {
     auto* timer = new QTimer(this);
     timer->setTimerType(Qt::PreciseTimer);
     timer->setInterval(c.Interval);
-    connect(timer, &QTimer::timeout, this, [this, name = c.name] { raiseEvent(name, Event::Timer); });
+    connect(timer, &QTimer::timeout, this,
+            [this, name = c.name] { raiseEvent(name, Event::Timer); });
     timers_[model::indexOf(c.name)] = timer;
     syncTimer(c); // a timer armed in the model ticks from the start
 }

@@ -32,8 +32,7 @@ public:
 
     // The mark is created on `form`; the feedback is the one the mouse drag shows.
     KeyboardPlay(const model::WindowModel& window, const model::Router& router,
-                 RaiseEvent raiseEvent, WidgetOf widgetOf, DragFeedback& feedback,
-                 QWidget* form);
+                 RaiseEvent raiseEvent, WidgetOf widgetOf, DragFeedback& feedback, QWidget* form);
 
     // Plays the key; false for a key that is not the quiz's.
     bool keyPress(const QKeyEvent& event);

@@ -8,6 +8,7 @@
 
 #include "model/Design.h"
 #include "support/RunPlan.h"
+#include "support/WindowDriver.h"
 
 #include <QTemporaryDir>
 
@@ -243,10 +244,7 @@ void ProgramTest::closesOnEveryScreenAndWritesNothing() {
     std::optional<xcb_window_t> window;
     QTRY_VERIFY_WITH_TIMEOUT((window = x.findWindow("Зэнни")).has_value(), 20000);
 
-    const auto centre = [](zenni::model::Name name) {
-        const auto& box = zenni::model::designOf(name).box;
-        return QPoint((box.left + box.width / 2) / 15, (box.top + box.height / 2) / 15);
-    };
+    const auto centre = zenni::testing::WindowDriver::centreOf;
     const auto plan = zenni::testing::planRun(3, 5, 3);
     const auto play = [&](const std::vector<zenni::testing::Step>& steps, int count) {
         for (int i = 0; i < count; ++i) {

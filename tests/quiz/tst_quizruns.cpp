@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 using zenni::model::Name;
@@ -19,22 +21,22 @@ QString text(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-void play(HeadlessPlayer& player, const std::vector<zenni::testing::Step>& steps) {
-    for (const auto& step : steps) {
-        QVERIFY(player.play(step));
-    }
+// Each plays its steps and says whether every one reached a handler; the tests
+// check that, so that a run stops at the first step that went nowhere.
+[[nodiscard]] bool play(HeadlessPlayer& player, const std::vector<zenni::testing::Step>& steps) {
+    return std::ranges::all_of(steps, [&](const auto& step) { return player.play(step); });
 }
 
-void answerQuestions(HeadlessPlayer& player, int right) {
-    play(player, planRun(right, 5, 3).startAndQuestions);
+[[nodiscard]] bool answerQuestions(HeadlessPlayer& player, int right) {
+    return play(player, planRun(right, 5, 3).startAndQuestions);
 }
 
-void matchTitles(HeadlessPlayer& player, int right) {
-    play(player, planRun(3, right, 3).drops);
+[[nodiscard]] bool matchTitles(HeadlessPlayer& player, int right) {
+    return play(player, planRun(3, right, 3).drops);
 }
 
-void answerStatements(HeadlessPlayer& player, int right, std::array<int, 3> order) {
-    play(player, planRun(3, 5, right, order).statements);
+[[nodiscard]] bool answerStatements(HeadlessPlayer& player, int right, std::array<int, 3> order) {
+    return play(player, planRun(3, 5, right, order).statements);
 }
 
 } // namespace
@@ -87,14 +89,14 @@ void QuizRunTest::screensFollowInOrder() {
     QCOMPARE(text(player.caption(Label2)), "Соотнесите дату написания и название произведения");
     QCOMPARE(text(player.caption(Label23)), "Правильно!");
 
-    matchTitles(player, 5);
+    QVERIFY(matchTitles(player, 5));
     QCOMPARE(player.tickDueTimers(), 1);
     QCOMPARE(player.shownControls(), (V{Label1, Label2, Label23, Label29, Label30, Label25, Label26,
                                         Label27, Check1, Check2, Check3, Check4, Check5, Check6}));
     QCOMPARE(text(player.caption(Label2)), "Верны ли утверждения?");
     QCOMPARE(text(player.caption(Label23)), "Верно!");
 
-    answerStatements(player, 3, {0, 1, 2});
+    QVERIFY(answerStatements(player, 3, {0, 1, 2}));
     QCOMPARE(player.tickDueTimers(), 1);
     QCOMPARE(player.shownControls(), (V{Label1, Label2, Label29, Label30, Image2}));
     QCOMPARE(text(player.caption(Label2)), "");
@@ -124,8 +126,8 @@ void QuizRunTest::gradedRuns_data() {
         {"3 takes the later band", 2, 5, 0, "3", " - Ниже среднего"},
         {"2 takes the later band", 1, 5, 0, "2", " - Плохо"},
         {"1.4", 1, 2, 0, "1#4", " - Плохо"},
-        {"1 is the lowest of the bands", 0, 5, 0, "1", " - Плохо"},
-        {"0.8 is below every band", 0, 2, 1, "0#8", " - Плохо"},
+        {"1 is in the lowest band", 0, 5, 0, "1", " - Плохо"},
+        {"0.8 is in the lowest band, which starts at 0", 0, 2, 1, "0#8", " - Плохо"},
         {"0.2 is the lowest score", 0, 1, 0, "0#2", " - Плохо"},
     };
     for (const QString separator : {",", "."}) {
@@ -146,10 +148,10 @@ void QuizRunTest::gradedRuns() {
     QFETCH(QString, resultLine);
 
     HeadlessPlayer player(separator.toStdString());
-    answerQuestions(player, rightQuestions);
-    matchTitles(player, rightMatches);
+    QVERIFY(answerQuestions(player, rightQuestions));
+    QVERIFY(matchTitles(player, rightMatches));
     QCOMPARE(player.tickDueTimers(), 1);
-    answerStatements(player, rightStatements, {2, 0, 1});
+    QVERIFY(answerStatements(player, rightStatements, {2, 0, 1}));
     QCOMPARE(player.tickDueTimers(), 1);
     QCOMPARE(text(player.caption(Label29)), resultLine);
     QVERIFY(player.isShown(Label29) && player.isShown(Image2) && !player.isShown(Label23));
@@ -205,7 +207,7 @@ void QuizRunTest::matchingBoard() {
     QFETCH(QString, verdict);
 
     HeadlessPlayer player;
-    answerQuestions(player, 3);
+    QVERIFY(answerQuestions(player, 3));
     QCOMPARE(player.drag(title, onto), dropped);
     QCOMPARE(text(player.caption(Label6)), score);
     QCOMPARE(text(player.caption(Label23)), verdict);
@@ -215,7 +217,7 @@ void QuizRunTest::matchingBoard() {
 
 void QuizRunTest::wrongDropRevealsTheYearsOwnTitle() {
     HeadlessPlayer player;
-    answerQuestions(player, 3);
+    QVERIFY(answerQuestions(player, 3));
     const auto& w = player.window();
 
     QVERIFY(player.drag(Label13, Label18)); // Воспоминания on в)1923
@@ -235,7 +237,7 @@ void QuizRunTest::wrongDropRevealsTheYearsOwnTitle() {
 
 void QuizRunTest::timersTickOncePerArmingAndOnlyAfterTheHandler() {
     HeadlessPlayer player;
-    answerQuestions(player, 3);
+    QVERIFY(answerQuestions(player, 3));
     QCOMPARE(player.tickDueTimers(), 0);
 
     for (int k = 0; k < 4; ++k) {
@@ -255,7 +257,7 @@ void QuizRunTest::timersTickOncePerArmingAndOnlyAfterTheHandler() {
     QVERIFY(!player.isShown(Label18) && player.isShown(Label25));
     QCOMPARE(player.tickDueTimers(), 0);
 
-    answerStatements(player, 3, {0, 1, 2});
+    QVERIFY(answerStatements(player, 3, {0, 1, 2}));
     QCOMPARE(player.window().dueTimers(), std::vector{Timer2});
     QVERIFY(player.isShown(Check1) && !player.isShown(Image2));
     const int handlers = player.handlersRun();
@@ -279,8 +281,8 @@ void QuizRunTest::anyOrderOfStatementsEndsOnTheThird() {
     QFETCH(QString, score);
 
     HeadlessPlayer player;
-    answerQuestions(player, 3);
-    matchTitles(player, 5);
+    QVERIFY(answerQuestions(player, 3));
+    QVERIFY(matchTitles(player, 5));
     player.tickDueTimers();
 
     const QStringList counts{"0,4", "0,8", "1,2"};

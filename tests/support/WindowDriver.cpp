@@ -47,6 +47,14 @@ QPoint WindowDriver::centreOf(Name control) {
     return at(box.left + box.width / 2, box.top + box.height / 2);
 }
 
+void WindowDriver::type(QChar character) {
+    pressKey(Qt::Key(character.toUpper().unicode()), QString(character));
+}
+
+void WindowDriver::pressKey(Qt::Key key, const QString& text) {
+    QTest::sendKeyEvent(QTest::Click, handle(), key, text, Qt::NoModifier);
+}
+
 void WindowDriver::click(const QPoint& point) {
     QTest::mouseClick(handle(), Qt::LeftButton, Qt::NoModifier, point);
 }

@@ -43,6 +43,11 @@ public:
     // control, or a drag from the middle of a title to the middle of a year.
     void play(const Step& step);
     void play(const std::vector<Step>& steps, std::size_t count = SIZE_MAX);
+    // A key as a keyboard types it: a letter or digit with Qt's key code for it
+    // (for a Cyrillic letter, the code of its capital, as a Russian layout gives).
+    void type(QChar character);
+    void pressKey(Qt::Key key, const QString& text = {});
+
     // Lets go of a button a failed test may have left held.
     void releaseHeldButton();
 

@@ -88,8 +88,7 @@ void CaptionsTest::everyCaptionFitsItsVisibleBox_data() {
     for (const auto& [name, caption] : everyShownCaption()) {
         if (zenni::model::designOf(name).cls == ControlClass::Label) {
             const QString text = QString::fromStdString(caption);
-            QTest::addRow("%s: %s",
-                          zenni::model::designOf(name).designName.data(),
+            QTest::addRow("%s: %s", zenni::model::designOf(name).designName.data(),
                           qPrintable(text))
                 << name << text;
         }
@@ -151,7 +150,9 @@ void CaptionsTest::everyShownTextLeavesInk() {
     // the label must leave ink (with no fonts to fall back on, nothing would).
     WindowDriver run;
     const auto plan = planRun(3, 4, 2);
-    const auto checkScreen = [&](const char* screen) {
+    // The labels of the screen now shown that draw nothing.
+    const auto blankLabels = [&] {
+        QStringList blank;
         for (const auto& c : run.model().controls()) {
             auto* label = qobject_cast<QLabel*>(run.form().widgetFor(c.name));
             if (!label || !label->isVisible() || label->text().isEmpty()) {
@@ -164,23 +165,23 @@ void CaptionsTest::everyShownTextLeavesInk() {
                     ink += qAlpha(drawn.pixel(x, y)) > 0 ? 1 : 0;
                 }
             }
-            QVERIFY2(
-                ink > 20,
-                qPrintable(
-                    QString("%1: %2 draws nothing").arg(screen, QString(c.designName.data()))));
+            if (ink <= 20) {
+                blank << QString(c.designName.data());
+            }
         }
+        return blank;
     };
-    checkScreen("start");
+    QCOMPARE(blankLabels(), QStringList()); // start
     run.play(plan.startAndQuestions, 1);
-    checkScreen("question 1");
+    QCOMPARE(blankLabels(), QStringList()); // question 1
     run.play({plan.startAndQuestions.begin() + 1, plan.startAndQuestions.end()});
-    checkScreen("board");
+    QCOMPARE(blankLabels(), QStringList()); // board
     run.play(plan.drops);
     QTRY_VERIFY(run.isShown(Label25));
-    checkScreen("statements");
+    QCOMPARE(blankLabels(), QStringList()); // statements
     run.play(plan.statements);
     QTRY_VERIFY(run.isShown(Image2));
-    checkScreen("result");
+    QCOMPARE(blankLabels(), QStringList()); // result
 }
 
 void CaptionsTest::onlyTheBundledFaceIsThere() {

@@ -47,7 +47,7 @@ void DensityTest::everythingScalesTogether() {
             continue;
         }
         // In device pixels every box is its twips / 15 times the scale.
-        const QRect expected = zenni::ui::rectFor(c.box);
+        const QRect expected(c.box.left / 15, c.box.top / 15, c.box.width / 15, c.box.height / 15);
         QCOMPARE(widget->geometry(), expected);
         QCOMPARE(widget->mapTo(&driver->form(), QPoint(0, 0)) * scale, expected.topLeft() * scale);
         if (!c.font.isWindowDefault()) {

@@ -152,8 +152,7 @@ private:
     }
 
     QPoint inside(Name control) {
-        const QRect box =
-            zenni::ui::rectFor(zenni::model::designOf(control).box);
+        const QRect box = zenni::ui::rectFor(zenni::model::designOf(control).box);
         std::uniform_int_distribution<int> x(box.left(), box.right()), y(box.top(), box.bottom());
         return {x(random_), y(random_)};
     }
@@ -190,18 +189,22 @@ private:
             log_ << QString("double click %1,%2").arg(p.x()).arg(p.y());
             QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, p);
         } else if (roll < 86) {
+            // The characters the quiz knows, one it does not, and the keys of the
+            // board, the button and the boxes.
+            static const QString typed = QStringLiteral("абвгд12345f9");
             static const std::pair<Qt::Key, const char*> keys[] = {
-                {Qt::Key(0x410), "а"}, {Qt::Key(0x411), "б"}, {Qt::Key(0x412), "в"},
-                {Qt::Key(0x413), "г"}, {Qt::Key(0x414), "д"}, {Qt::Key_1, "1"},
-                {Qt::Key_2, "2"},      {Qt::Key_3, "3"},      {Qt::Key_4, "4"},
-                {Qt::Key_5, "5"},      {Qt::Key_9, "9"},      {Qt::Key_Up, ""},
-                {Qt::Key_Down, ""},    {Qt::Key_Return, ""},  {Qt::Key_Space, " "},
-                {Qt::Key_Escape, ""},  {Qt::Key_Tab, "\t"},   {Qt::Key_F, "f"}};
-            const auto& [key, text] =
-                keys[std::uniform_int_distribution<std::size_t>(0, std::size(keys) - 1)(random_)];
-            log_ << QString("key %1").arg(
-                QString::fromUtf8(text).isEmpty() ? QString::number(key) : QString::fromUtf8(text));
-            QTest::sendKeyEvent(QTest::Click, window, key, QString::fromUtf8(text), Qt::NoModifier);
+                {Qt::Key_Up, ""},     {Qt::Key_Down, ""},   {Qt::Key_Return, ""},
+                {Qt::Key_Space, " "}, {Qt::Key_Escape, ""}, {Qt::Key_Tab, "\t"}};
+            const std::size_t pick = std::uniform_int_distribution<std::size_t>(
+                0, std::size_t(typed.size()) + std::size(keys) - 1)(random_);
+            if (pick < std::size_t(typed.size())) {
+                log_ << QString("key %1").arg(typed[qsizetype(pick)]);
+                driver_->type(typed[qsizetype(pick)]);
+            } else {
+                const auto& [key, text] = keys[pick - std::size_t(typed.size())];
+                log_ << QString("key %1").arg(QString::number(key));
+                driver_->pressKey(key, QString::fromUtf8(text));
+            }
         } else if (roll < 100) {
             log_ << "wait";
             QTest::qWait(std::uniform_int_distribution<int>(1, 2)(random_));
@@ -368,7 +371,8 @@ void RandomPlayTest::randomSessions() {
         if (s < 20) {
             const std::string other = separator == "." ? "," : ".";
             Session replay(seed, other, false);
-            for (int i = 0; i < 400 && !replay.closed() && replay.log().size() < session.log().size(); ++i) {
+            for (int i = 0;
+                 i < 400 && !replay.closed() && replay.log().size() < session.log().size(); ++i) {
                 replay.step();
             }
             replay.finish();

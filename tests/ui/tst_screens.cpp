@@ -86,8 +86,8 @@ void ScreensTest::screens() {
     driver.play(plan.startAndQuestions, std::size_t(clicks));
     if (holdingATitle && byKeyboard) {
         // "2" picks up the second title; Down moves the mark to the second year.
-        QTest::sendKeyEvent(QTest::Click, driver.handle(), Qt::Key_2, QString("2"), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Click, driver.handle(), Qt::Key_Down, QString(), Qt::NoModifier);
+        driver.type(u'2');
+        driver.pressKey(Qt::Key_Down);
     } else if (holdingATitle) {
         const QPoint from = WindowDriver::centreOf(plan.drops[0].control);
         driver.press(from);
