@@ -23,7 +23,10 @@
 namespace {
 
 struct Connection {
-    xcb_connection_t* xcb = xcb_connect(nullptr, nullptr);
+    xcb_connection_t* xcb;
+    // The X server of DISPLAY, or the one named.
+    explicit Connection(const char* display = nullptr)
+        : xcb(xcb_connect(display, nullptr)) {}
     ~Connection() { xcb_disconnect(xcb); }
     xcb_window_t root() const { return xcb_setup_roots_iterator(xcb_get_setup(xcb)).data->root; }
 
@@ -127,6 +130,27 @@ struct Program {
     }
 };
 
+// An X server of the test's own. D-Bus launches a session bus for a program that
+// finds none and records it on the X server, where every later program on that
+// server finds it: on a shared server, one program's writes would hide the next's.
+struct OwnXServer {
+    QProcess process;
+    QByteArray display;
+
+    OwnXServer() {
+        // With -displayfd the server writes its display number once it is ready.
+        process.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp",
+                               "-nolisten", "local"});
+        if (process.waitForStarted() && process.waitForReadyRead(20000)) {
+            display = ":" + process.readLine().trimmed();
+        }
+    }
+    ~OwnXServer() {
+        process.terminate();
+        process.waitForFinished();
+    }
+};
+
 } // namespace
 
 class ProgramTest : public QObject {
@@ -216,13 +240,17 @@ void ProgramTest::closesOnEveryScreenAndWritesNothing() {
     QFETCH(int, drops);
     QFETCH(int, answers);
 
-    Connection x;
+    OwnXServer server;
+    QVERIFY2(server.display.size() > 1, "Xvfb did not start");
+    Connection x(server.display.constData());
     QVERIFY(!xcb_connection_has_error(x.xcb));
     QTemporaryDir scratch;
     const QStringList folders{"HOME",          "XDG_CONFIG_HOME", "XDG_CACHE_HOME",
                               "XDG_DATA_HOME", "XDG_STATE_HOME",  "XDG_RUNTIME_DIR"};
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("DBUS_SESSION_BUS_ADDRESS"); // as on a machine with no session bus
+    environment.insert("DISPLAY", QString::fromLatin1(server.display));
+    environment.remove("XAUTHORITY");
     for (const QString& folder : folders) {
         QVERIFY(QDir(scratch.path()).mkdir(folder));
         QFile::setPermissions(scratch.filePath(folder), QFileDevice::ReadOwner |

@@ -26,12 +26,16 @@ private slots:
 
     void wholeQuizByMouse_data();
     void wholeQuizByMouse();
+    void pressThatLeavesItsOptionAnswersNothing_data();
+    void pressThatLeavesItsOptionAnswersNothing();
     void overlappingStripsAnswerTheOption();
     void neighbouringYearsShareARow();
     void dropsThatDoNothing_data();
     void dropsThatDoNothing();
     void wronglyDroppedTitleScoresOnItsOwnYear();
     void dragFeedbackFollowsThePointer();
+    void greyedTitleGivesNoFeedback();
+    void deferredScreensFollowAtOnce();
     void hiddenAndGreyedControlsDoNothing();
     void doubleClickAnswersOnce();
     void keyboardPlaysTheButtonAndTheBoxes();
@@ -124,6 +128,29 @@ void WindowTest::neighbouringYearsShareARow() {
     QCOMPARE(driver->model()[Label24].Caption, "1");
 }
 
+void WindowTest::pressThatLeavesItsOptionAnswersNothing_data() {
+    QTest::addColumn<QPoint>("releasedAt");
+    QTest::newRow("released on the background") << WindowDriver::at(1000, 3000);
+    QTest::newRow("released on another option") << WindowDriver::centreOf(Label4);
+    QTest::newRow("released on the question") << WindowDriver::centreOf(Label2);
+}
+
+void WindowTest::pressThatLeavesItsOptionAnswersNothing() {
+    // A click is a press and a release on the same control: a player who presses
+    // an option and thinks better of it moves off before letting go.
+    QFETCH(QPoint, releasedAt);
+    driver->click(WindowDriver::centreOf(Command1));
+    driver->press(WindowDriver::centreOf(Label5));
+    driver->moveTo(releasedAt);
+    driver->release(releasedAt);
+    QCOMPARE(driver->textOf(Label23), "");
+    QVERIFY(driver->isShown(Label3) && driver->isShown(Label4) && driver->isShown(Label5));
+    QCOMPARE(driver->model()[Label6].Caption, "0");
+
+    driver->click(WindowDriver::centreOf(Label5)); // a whole click still answers
+    QCOMPARE(driver->textOf(Label23), "Правильно!");
+}
+
 void WindowTest::dropsThatDoNothing_data() {
     QTest::addColumn<QPoint>("target");
     QTest::addColumn<bool>("afterAFirstDrop");
@@ -193,6 +220,46 @@ void WindowTest::dragFeedbackFollowsThePointer() {
     QVERIFY(driver->isShown(Label14)); // the title stays in place
     driver->release(from + QPoint(120, 40));
     QVERIFY(!feedback->isVisible());
+}
+
+void WindowTest::greyedTitleGivesNoFeedback() {
+    toMatchingBoard();
+    driver->drag(Label15, Label18); // "Рысь" on в)1923: both greyed
+    const auto* feedback = driver->form().findChild<zenni::ui::DragFeedback*>();
+    const QPoint from = WindowDriver::centreOf(Label15);
+    driver->press(from);
+    QVERIFY(!feedback->isVisible());
+    driver->moveTo(WindowDriver::centreOf(Label20));
+    QVERIFY(!feedback->isVisible());
+    driver->release(WindowDriver::centreOf(Label20));
+    QVERIFY(!driver->isGreyed(Label20));
+    QCOMPARE(driver->model()[Label24].Caption, "1");
+}
+
+void WindowTest::deferredScreensFollowAtOnce() {
+    // The statements follow the fifth drop, and the result the third answer, on
+    // the timers' next tick: a millisecond, not a pause the player would notice.
+    // The bound leaves room for a loaded machine and still catches a real delay.
+    constexpr qint64 kBoundMs = 250;
+    const auto millisecondsUntil = [](Name control, const WindowDriver& shown) {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        while (!shown.isShown(control) && elapsed.elapsed() <= kBoundMs) {
+            QTest::qWait(1);
+        }
+        return elapsed.elapsed();
+    };
+    const auto plan = planRun(3, 5, 3);
+    driver->play(plan.startAndQuestions);
+    driver->play(plan.drops);
+    const qint64 statements = millisecondsUntil(Check1, *driver);
+    qInfo("statements %lld ms after the last drop", statements);
+    QVERIFY(statements < kBoundMs);
+
+    driver->play(plan.statements);
+    const qint64 result = millisecondsUntil(Image2, *driver);
+    qInfo("result %lld ms after the last answer", result);
+    QVERIFY(result < kBoundMs);
 }
 
 void WindowTest::hiddenAndGreyedControlsDoNothing() {
