@@ -212,6 +212,6 @@ int main(int argc, char* argv[]) {
     std::printf("%-28s %10.1f %10.1f %10.3f\n", "peak memory then, MiB", median(memoryZ),
                 median(memoryF), median(memoryRatio));
     std::printf("%-28s %10.1f\n", "click to changed frame, ms", median(input));
-    std::printf("targets: first frame <= 1.10 x floor, memory <= 1.10 x floor, input <= 16 ms\n");
+    std::printf("targets: first frame <= 1.03 x floor, memory <= 1.03 x floor, input <= 16 ms\n");
     return 0;
 }

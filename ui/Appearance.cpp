@@ -5,7 +5,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QResource>
 #include <QWidget>
+
+#include <cctype>
 
 namespace zenni::ui {
 
@@ -87,27 +90,58 @@ namespace {
 QString fileOf(model::Picture picture) {
     switch (picture) {
     case model::Picture::Portrait:
-        return QStringLiteral(":/pictures/portrait.bmp");
+        return QStringLiteral(":/pictures/portrait");
     case model::Picture::BookCover:
-        return QStringLiteral(":/pictures/book.bmp");
-    case model::Picture::Icon:
-        break; // drawn at many sizes: see iconFor
+        return QStringLiteral(":/pictures/book");
+    case model::Picture::Icon: // drawn at many sizes: see iconFor
     case model::Picture::None:
         break;
     }
     return {};
 }
 
-QString doubleSized(const QString& file) {
-    const qsizetype dot = file.lastIndexOf('.');
-    return file.left(dot) + QStringLiteral("@2x") + file.mid(dot);
+// The pixels of a binary PPM (P6, 8 bits a channel) where they lie in the
+// program's resources; a null image for anything else.
+QImage pixelsOf(const QResource& file) {
+    if (!file.isValid() || file.compressionAlgorithm() != QResource::NoCompression) {
+        return {};
+    }
+    const auto* data = file.data();
+    const auto* const end = data + file.size();
+    // The header: the magic number, width, height and the largest value, each
+    // followed by white space.
+    int fields[3] = {};
+    if (file.size() < 2 || data[0] != 'P' || data[1] != '6') {
+        return {};
+    }
+    data += 2;
+    for (int& field : fields) {
+        while (data < end && std::isspace(*data)) {
+            ++data;
+        }
+        for (; data < end && std::isdigit(*data); ++data) {
+            field = field * 10 + (*data - '0');
+        }
+    }
+    const auto [width, height, maximum] = fields;
+    ++data; // the single white space before the pixels
+    if (maximum != 255 || width <= 0 || height <= 0 || end - data < qsizetype(width) * height * 3) {
+        return {};
+    }
+    return QImage(data, width, height, width * 3, QImage::Format_RGB888);
 }
 
 } // namespace
 
 QPixmap pictureFor(model::Picture picture, qreal devicePixelRatio) {
-    // Qt's image reader gives a file named "@2x" the pixel ratio 2 by itself.
-    return QPixmap(devicePixelRatio > 1 ? doubleSized(fileOf(picture)) : fileOf(picture));
+    // Above a pixel ratio of 1, the picture drawn at twice the size, shown at the
+    // same logical size.
+    const bool sharp = devicePixelRatio > 1;
+    const QResource file(fileOf(picture) +
+                         (sharp ? QStringLiteral("@2x.ppm") : QStringLiteral(".ppm")));
+    QPixmap pixmap = QPixmap::fromImage(pixelsOf(file));
+    pixmap.setDevicePixelRatio(sharp ? 2 : 1);
+    return pixmap;
 }
 
 QIcon iconFor(model::Picture picture) {

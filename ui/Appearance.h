@@ -39,8 +39,8 @@ void setForeground(QWidget* widget, const QColor& colour);
 // A widget's background, filled in its background role (Button for check boxes).
 void setBackground(QWidget* widget, const QColor& colour);
 
-// The picture for a screen of this device pixel ratio: above 1, the @2x file,
-// which Qt's image reader draws at the same logical size.
+// The picture for a screen of this device pixel ratio: above 1, the one drawn
+// at twice the size, shown at the same logical size.
 QPixmap pictureFor(model::Picture picture, qreal devicePixelRatio);
 // The window's icon at every size a desktop shows it.
 QIcon iconFor(model::Picture picture);

@@ -47,7 +47,6 @@ FormWindow::FormWindow(model::WindowModel& window, const model::Router& router)
     setObjectName(text(form.designName));
     setAccessibleName(spokenName(Name::Form1));
     setWindowTitle(QString::fromStdString(form.Caption));
-    setWindowIcon(iconFor(form.picture));
     setFont(fontFor(form.font, form.font));
     setBackground(this, colourFor(form.backColour, palette(), Qt::white));
     setFixedSize(rectFor(form.box).size());
@@ -309,6 +308,17 @@ void FormWindow::endDrag(const QPoint& point) {
     const Name source = *std::exchange(dragged_, std::nullopt);
     if (const std::optional<Name> target = controlAt(point)) {
         raiseEvent(*target, Event::DragDrop, source);
+    }
+}
+
+void FormWindow::paintEvent(QPaintEvent*) {
+    // The icon comes just after the first frame: decoding it at every size the
+    // desktop may show takes longer than the rest of the frame, and the window
+    // manager takes the icon whenever it comes.
+    if (!std::exchange(iconGiven_, true)) {
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowIcon(iconFor(window_[Name::Form1].picture)); },
+            Qt::QueuedConnection);
     }
 }
 

@@ -40,6 +40,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void createWidgets();
@@ -69,6 +70,7 @@ private:
     std::optional<model::Name> pressed_;
     std::optional<model::Name> dragged_;
     QPoint dragHold_;
+    bool iconGiven_ = false;
 };
 
 } // namespace zenni::ui

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 #
 # Turns the SVG sources beside this script into the bitmaps the program compiles
-# in: the two pictures as 24-bit uncompressed BMP, each also at twice the size,
+# in: the two pictures as plain 24-bit pixels (binary PPM), each also at twice
+# the size,
 # and the icon at the sizes a desktop shows it (the window carries them all).
 # Needs Debian's librsvg2-bin, imagemagick and fonts-liberation (the book's lettering).
 # Run it after changing an SVG and commit the bitmaps with it.
@@ -14,16 +15,14 @@ trap 'rm -rf "$work"' EXIT
 
 bitmap() { # svg, size, output
     rsvg-convert --width "${2%x*}" --height "${2#*x}" "$1" -o "$work/out.png"
-    convert "$work/out.png" -background white -flatten -alpha off -type TrueColor \
-        -compress None "BMP3:$3"
+    convert "$work/out.png" -background white -flatten -alpha off -depth 8 "PPM:$3"
 }
 
-# Each at its size in the window, and twice that for high-density screens: the
-# window takes the @2x file there, and Qt's image reader gives it the pixel ratio 2.
-bitmap portrait.svg 200x240 portrait.bmp
-bitmap portrait.svg 400x480 portrait@2x.bmp
-bitmap book.svg 144x185 book.bmp
-bitmap book.svg 288x370 book@2x.bmp
+# Each at its size in the window, and twice that for high-density screens.
+bitmap portrait.svg 200x240 portrait.ppm
+bitmap portrait.svg 400x480 portrait@2x.ppm
+bitmap book.svg 144x185 book.ppm
+bitmap book.svg 288x370 book@2x.ppm
 
 # The icons a desktop shows in its menus, in full colour, at the usual sizes.
 for size in 16 22 24 32 48 64 128 256; do

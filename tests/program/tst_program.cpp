@@ -201,6 +201,7 @@ void ProgramTest::windowAsTheWindowManagerSeesIt() {
 
     // The icon at every size the launcher's icon has, each drawn for its size, so
     // that a task bar at any density has a crisp one to take.
+    QTRY_VERIFY(!x.cardinals(*window, "_NET_WM_ICON").empty()); // given after the first frame
     const auto icon = x.cardinals(*window, "_NET_WM_ICON");
     QList<int> sizes;
     for (std::size_t at = 0; at + 2 <= icon.size();

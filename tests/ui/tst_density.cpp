@@ -62,6 +62,7 @@ void DensityTest::picturesAreSharp() {
     const qreal pictureRatio = scale > 1 ? 2 : 1; // the @2x file above 1
     QCOMPARE(portrait->pixmap().devicePixelRatio(), pictureRatio);
     QCOMPARE(portrait->pixmap().size(), QSize(200, 240) * pictureRatio);
+    QTRY_VERIFY(!driver->form().windowIcon().isNull()); // given after the first frame
     const QIcon icon = driver->form().windowIcon();
     QCOMPARE(icon.pixmap(QSize(64, 64), 1.0).size(), QSize(64, 64));
     QCOMPARE(icon.pixmap(QSize(64, 64), 2.0).size(), QSize(128, 128));
