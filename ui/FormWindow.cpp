@@ -5,6 +5,7 @@
 #include "Accessibility.h"
 #include "Appearance.h"
 #include "DragFeedback.h"
+#include "DropMark.h"
 #include "KeyboardPlay.h"
 #include "LineWidget.h"
 
@@ -35,6 +36,17 @@ bool getsWidget(const model::Control& c, const QRect& client) {
     return c.cls == ControlClass::Line || rectFor(c.box).intersects(client);
 }
 
+// A check box that takes a click anywhere in its box, as the design's boxes do,
+// not only on its mark and caption: a click that moves the focus to a box
+// answers with it.
+class WholeBoxCheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
 } // namespace
 
 FormWindow::FormWindow(model::WindowModel& window, const model::Router& router)
@@ -53,12 +65,13 @@ FormWindow::FormWindow(model::WindowModel& window, const model::Router& router)
     createWidgets();
     orderFocus();
     dragFeedback_ = new DragFeedback(this);
+    dropMark_ = new DropMark(this);
     keyboard_ = std::make_unique<KeyboardPlay>(
         window_, router_,
         [this](Name target, Event event, std::optional<Name> source) {
             raiseEvent(target, event, source);
         },
-        [this](Name name) { return widgetFor(name); }, *dragFeedback_, this);
+        [this](Name name) { return widgetFor(name); }, *dragFeedback_, *dropMark_);
     showChanges();
 }
 
@@ -104,7 +117,7 @@ QWidget* FormWindow::createWidget(const model::Control& c) {
         return label;
     }
     case ControlClass::CheckBox: {
-        auto* box = new QCheckBox(this);
+        auto* box = new WholeBoxCheckBox(this);
         box->setGeometry(rectFor(c.box));
         box->setFont(fontFor(c.font, windowFont));
         setBackground(box, colourFor(c.backColour, palette(), Qt::white));
@@ -241,9 +254,10 @@ std::optional<Name> FormWindow::controlAt(const QPoint& point) const {
 void FormWindow::mousePressEvent(QMouseEvent* event) {
     // Presses on labels and pictures reach the window: they take no mouse input of
     // their own, and a greyed control passes it on.
-    if (event->button() != Qt::LeftButton || dragged_) {
+    if (event->button() != Qt::LeftButton) {
         return;
     }
+    cancelDrag();         // a drag whose release never came
     keyboard_->putDown(); // the mouse takes over from the keyboard
     const QPoint point = event->position().toPoint();
     pressed_ = controlAt(point);
@@ -253,8 +267,24 @@ void FormWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 void FormWindow::mouseMoveEvent(QMouseEvent* event) {
-    if (dragged_) {
-        dragFeedback_->follow(event->position().toPoint() - dragHold_);
+    if (!dragged_) {
+        return;
+    }
+    if (!(event->buttons() & Qt::LeftButton)) {
+        cancelDrag(); // the button went up where the window did not see it
+        return;
+    }
+    const QPoint point = event->position().toPoint();
+    const std::optional<Name> target = controlAt(point);
+    if (target && window_.answers(*target) && router_.handles(*target, Event::DragDrop)) {
+        // Over a year that would take the title: the year is marked, and the
+        // title waits beside it rather than over its text.
+        const QRect year = widgetFor(*target)->geometry();
+        dropMark_->markAt(year, QString::fromStdString(window_[*target].Caption));
+        dragFeedback_->follow(year.topRight() + QPoint(12, 0));
+    } else {
+        dropMark_->hide();
+        dragFeedback_->follow(point - dragHold_);
     }
 }
 
@@ -273,9 +303,28 @@ void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
-void FormWindow::mouseDoubleClickEvent(QMouseEvent*) {
-    // The second press of a double click is no second click: the first has already
-    // answered, and the next question's option now stands under the pointer.
+void FormWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a double click clicks nothing: the first has already
+    // answered, and the next question's option now stands under the pointer. It
+    // may take a title up again, though, as any press on one does.
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    const QPoint point = event->position().toPoint();
+    if (const std::optional<Name> title = controlAt(point); title && window_.canDrag(*title)) {
+        cancelDrag();
+        keyboard_->putDown();
+        startDrag(*title, point);
+    }
+}
+
+void FormWindow::changeEvent(QEvent* event) {
+    // A window that loses the keyboard to another one has lost the pointer too:
+    // the release of a drag under way will not come.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
+        cancelDrag();
+    }
+    QWidget::changeEvent(event);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
@@ -300,14 +349,26 @@ void FormWindow::startDrag(Name title, const QPoint& point) {
     // The press holds the pointer (an implicit grab, on every platform), so the
     // moves and the release come to this window wherever the pointer goes.
     setCursor(Qt::ClosedHandCursor);
+    // Moves with no button held then reach the window too: they tell of a release
+    // that went elsewhere.
+    setMouseTracking(true);
 }
 
 void FormWindow::endDrag(const QPoint& point) {
-    unsetCursor();
-    dragFeedback_->putDown();
-    const Name source = *std::exchange(dragged_, std::nullopt);
+    const Name source = *dragged_;
+    cancelDrag();
     if (const std::optional<Name> target = controlAt(point)) {
         raiseEvent(*target, Event::DragDrop, source);
+    }
+}
+
+void FormWindow::cancelDrag() {
+    if (dragged_) {
+        dragged_.reset();
+        setMouseTracking(false);
+        unsetCursor();
+        dropMark_->hide();
+        dragFeedback_->putDown();
     }
 }
 
@@ -323,8 +384,21 @@ void FormWindow::paintEvent(QPaintEvent*) {
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
     if (dragged_) {
-        return; // a mouse drag is under way
+        // A mouse drag is under way: Escape ends it, as in every desktop's drag
+        // and drop, and nothing else plays.
+        if (key == Qt::Key_Escape) {
+            cancelDrag();
+        }
+        return;
+    }
+    // The focused button takes Enter and Return as well as Space. A push button
+    // does so by itself only in a dialog.
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget());
+        button && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        button->click();
+        return;
     }
     if (!keyboard_->keyPress(*event)) {
         QWidget::keyPressEvent(event);

@@ -16,6 +16,7 @@ class QTimer;
 namespace zenni::ui {
 
 class DragFeedback;
+class DropMark;
 class KeyboardPlay;
 
 // The quiz window. It shows the window model with one widget per control that
@@ -38,6 +39,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -57,12 +59,15 @@ private:
     std::optional<model::Name> controlAt(const QPoint& point) const;
     void startDrag(model::Name title, const QPoint& point);
     void endDrag(const QPoint& point);
+    // Ends a mouse drag as a release where nothing takes it would: nothing dropped.
+    void cancelDrag();
 
     model::WindowModel& window_;
     const model::Router& router_;
     std::array<QWidget*, model::kControlCount> widgets_{};
     std::array<QTimer*, model::kControlCount> timers_{};
     DragFeedback* dragFeedback_ = nullptr;
+    DropMark* dropMark_ = nullptr;
     std::unique_ptr<KeyboardPlay> keyboard_;
 
     // The press in progress: the control a click would go to, or the dragged title

@@ -3,7 +3,7 @@
 #include "KeyboardPlay.h"
 
 #include "DragFeedback.h"
-#include "KeyboardMark.h"
+#include "DropMark.h"
 
 #include <QKeyEvent>
 #include <QWidget>
@@ -31,13 +31,13 @@ QString digitOf(int key) {
 
 KeyboardPlay::KeyboardPlay(const model::WindowModel& window, const model::Router& router,
                            RaiseEvent raiseEvent, WidgetOf widgetOf, DragFeedback& feedback,
-                           QWidget* form)
+                           DropMark& mark)
     : window_(window)
     , router_(router)
     , raiseEvent_(std::move(raiseEvent))
     , widgetOf_(std::move(widgetOf))
     , feedback_(feedback)
-    , mark_(new KeyboardMark(form)) {}
+    , mark_(mark) {}
 
 bool KeyboardPlay::keyPress(const QKeyEvent& event) {
     const int key = event.key();
@@ -149,7 +149,7 @@ void KeyboardPlay::moveMark(int step) {
     }
     marked_ = years[std::size_t(index)];
     const QWidget* year = widgetOf_(*marked_);
-    mark_->markAt(year->geometry(), QString::fromStdString(window_[*marked_].Caption));
+    mark_.markAt(year->geometry(), QString::fromStdString(window_[*marked_].Caption));
     feedback_.follow(year->geometry().topRight() + QPoint(12, 0));
 }
 
@@ -160,7 +160,7 @@ void KeyboardPlay::dropHeld(Name year) {
     const Name title = *held_;
     held_.reset();
     marked_.reset();
-    mark_->hide();
+    mark_.hide();
     feedback_.hide();
     raiseEvent_(year, Event::DragDrop, title);
 }
@@ -169,7 +169,7 @@ void KeyboardPlay::putDown() {
     if (held_) {
         held_.reset();
         marked_.reset();
-        mark_->hide();
+        mark_.hide();
         feedback_.putDown();
     }
 }

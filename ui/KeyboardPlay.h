@@ -16,7 +16,7 @@ class QWidget;
 namespace zenni::ui {
 
 class DragFeedback;
-class KeyboardMark;
+class DropMark;
 
 // The quiz played from the keyboard, with the markers the design gives every
 // option, title and year ("а)", "1)"...):
@@ -30,9 +30,9 @@ public:
                                           std::optional<model::Name> source)>;
     using WidgetOf = std::function<QWidget*(model::Name)>;
 
-    // The mark is created on `form`; the feedback is the one the mouse drag shows.
+    // The feedback and the mark are the ones the mouse drag shows.
     KeyboardPlay(const model::WindowModel& window, const model::Router& router,
-                 RaiseEvent raiseEvent, WidgetOf widgetOf, DragFeedback& feedback, QWidget* form);
+                 RaiseEvent raiseEvent, WidgetOf widgetOf, DragFeedback& feedback, DropMark& mark);
 
     // Plays the key; false for a key that is not the quiz's.
     bool keyPress(const QKeyEvent& event);
@@ -52,7 +52,7 @@ private:
     RaiseEvent raiseEvent_;
     WidgetOf widgetOf_;
     DragFeedback& feedback_;
-    KeyboardMark* mark_;
+    DropMark& mark_;
 
     // The title picked up, and the year marked for it.
     std::optional<model::Name> held_;

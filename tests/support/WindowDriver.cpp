@@ -65,6 +65,11 @@ void WindowDriver::press(const QPoint& point) {
     lastPoint_ = point;
 }
 
+void WindowDriver::pressSoonAfter(const QPoint& point) {
+    QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval - 10;
+    press(point);
+}
+
 void WindowDriver::moveTo(const QPoint& point) {
     QTest::mouseMove(handle(), point);
     lastPoint_ = point;

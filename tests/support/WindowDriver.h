@@ -37,6 +37,9 @@ public:
     void press(const QPoint& point);
     void moveTo(const QPoint& point);
     void release(const QPoint& point);
+    // A press within the double-click time of the last release, as a quick
+    // player's second grab is (QTest spaces its presses out so that none is).
+    void pressSoonAfter(const QPoint& point);
     void drag(const QPoint& from, const QPoint& to);
     void drag(model::Name title, model::Name onto) { drag(centreOf(title), centreOf(onto)); }
     // Plays a planned step as a player would: a click in the middle of the

@@ -6,7 +6,7 @@
 // for the button and the boxes.
 #include "support/WindowDriver.h"
 #include "ui/DragFeedback.h"
-#include "ui/KeyboardMark.h"
+#include "ui/DropMark.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -36,8 +36,8 @@ private:
     const zenni::ui::DragFeedback* feedback() const {
         return driver->form().findChild<zenni::ui::DragFeedback*>();
     }
-    const zenni::ui::KeyboardMark* mark() const {
-        return driver->form().findChild<zenni::ui::KeyboardMark*>();
+    const zenni::ui::DropMark* mark() const {
+        return driver->form().findChild<zenni::ui::DropMark*>();
     }
     void toMatchingBoard();
 

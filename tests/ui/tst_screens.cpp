@@ -55,19 +55,21 @@ void ScreensTest::screens_data() {
     QTest::addColumn<int>("answers");
     QTest::addColumn<bool>("holdingATitle");
     QTest::addColumn<bool>("byKeyboard");
+    QTest::addColumn<bool>("overAYear"); // a mouse drag held over the year it goes to
 
-    QTest::newRow("start") << 3 << 0 << 0 << 0 << false << false;
-    QTest::newRow("question1") << 3 << 1 << 0 << 0 << false << false;
-    QTest::newRow("question2") << 3 << 2 << 0 << 0 << false << false;
-    QTest::newRow("question3") << 1 << 3 << 0 << 0 << false << false;
-    QTest::newRow("board") << 3 << 4 << 0 << 0 << false << false;
-    QTest::newRow("board-dragging") << 3 << 4 << 1 << 0 << true << false;
-    QTest::newRow("board-keyboard") << 3 << 4 << 1 << 0 << true << true;
-    QTest::newRow("board-two-drops") << 3 << 4 << 2 << 0 << false << false;
-    QTest::newRow("statements") << 3 << 4 << 5 << 0 << false << false;
-    QTest::newRow("statements-one-answered") << 3 << 4 << 5 << 1 << false << false;
-    QTest::newRow("result") << 3 << 4 << 5 << 3 << false << false;
-    QTest::newRow("result-lowest") << 0 << 4 << 5 << 3 << false << false;
+    QTest::newRow("start") << 3 << 0 << 0 << 0 << false << false << false;
+    QTest::newRow("question1") << 3 << 1 << 0 << 0 << false << false << false;
+    QTest::newRow("question2") << 3 << 2 << 0 << 0 << false << false << false;
+    QTest::newRow("question3") << 1 << 3 << 0 << 0 << false << false << false;
+    QTest::newRow("board") << 3 << 4 << 0 << 0 << false << false << false;
+    QTest::newRow("board-dragging") << 3 << 4 << 1 << 0 << true << false << false;
+    QTest::newRow("board-over-a-year") << 3 << 4 << 1 << 0 << true << false << true;
+    QTest::newRow("board-keyboard") << 3 << 4 << 1 << 0 << true << true << false;
+    QTest::newRow("board-two-drops") << 3 << 4 << 2 << 0 << false << false << false;
+    QTest::newRow("statements") << 3 << 4 << 5 << 0 << false << false << false;
+    QTest::newRow("statements-one-answered") << 3 << 4 << 5 << 1 << false << false << false;
+    QTest::newRow("result") << 3 << 4 << 5 << 3 << false << false << false;
+    QTest::newRow("result-lowest") << 0 << 4 << 5 << 3 << false << false << false;
 }
 
 void ScreensTest::screens() {
@@ -77,6 +79,7 @@ void ScreensTest::screens() {
     QFETCH(int, answers);
     QFETCH(bool, holdingATitle);
     QFETCH(bool, byKeyboard);
+    QFETCH(bool, overAYear);
 
     WindowDriver driver;
     // The lowest run gets every answer wrong; the others get them right, but for
@@ -91,7 +94,8 @@ void ScreensTest::screens() {
     } else if (holdingATitle) {
         const QPoint from = WindowDriver::centreOf(plan.drops[0].control);
         driver.press(from);
-        driver.moveTo(from + QPoint(150, 25));
+        driver.moveTo(overAYear ? WindowDriver::centreOf(*plan.drops[0].onto)
+                                : from + QPoint(150, 25));
     } else {
         driver.play(plan.drops, std::size_t(drops));
     }

@@ -3,6 +3,7 @@
 #include "support/RunPlan.h"
 #include "support/WindowDriver.h"
 #include "ui/DragFeedback.h"
+#include "ui/DropMark.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -34,6 +35,13 @@ private slots:
     void dropsThatDoNothing();
     void wronglyDroppedTitleScoresOnItsOwnYear();
     void dragFeedbackFollowsThePointer();
+    void dropTargetIsMarked();
+    void dragThatLosesItsRelease_data();
+    void dragThatLosesItsRelease();
+    void quickSecondGrabDrags();
+    void boxTakesAClickAnywhereInIt();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
     void greyedTitleGivesNoFeedback();
     void deferredScreensFollowAtOnce();
     void hiddenAndGreyedControlsDoNothing();
@@ -44,6 +52,13 @@ private slots:
 
 private:
     void toMatchingBoard() { driver->play(planRun(3, 5, 3).startAndQuestions); }
+
+    const zenni::ui::DragFeedback* feedback() const {
+        return driver->form().findChild<zenni::ui::DragFeedback*>();
+    }
+    const zenni::ui::DropMark* mark() const {
+        return driver->form().findChild<zenni::ui::DropMark*>();
+    }
 
     std::unique_ptr<WindowDriver> driver;
 };
@@ -220,6 +235,116 @@ void WindowTest::dragFeedbackFollowsThePointer() {
     QVERIFY(driver->isShown(Label14)); // the title stays in place
     driver->release(from + QPoint(120, 40));
     QVERIFY(!feedback->isVisible());
+}
+
+void WindowTest::dropTargetIsMarked() {
+    toMatchingBoard();
+    driver->drag(Label13, Label19); // "Воспоминания" on а)1931: the year is greyed
+    const QWidget* year = driver->form().widgetFor(Label18);
+    driver->press(WindowDriver::centreOf(Label15));
+    driver->moveTo(WindowDriver::centreOf(Label18));
+    QVERIFY(mark()->isVisible());
+    QCOMPARE(mark()->geometry().center(), year->geometry().center());
+    // The title waits beside the year, not over its text.
+    QVERIFY(feedback()->isVisible());
+    QVERIFY(!feedback()->geometry().intersects(year->geometry()));
+
+    driver->moveTo(WindowDriver::centreOf(Label19)); // greyed: takes nothing
+    QVERIFY(!mark()->isVisible());
+    driver->moveTo(WindowDriver::at(1000, 3000)); // the background
+    QVERIFY(!mark()->isVisible());
+    driver->moveTo(WindowDriver::centreOf(Label18));
+    driver->release(WindowDriver::centreOf(Label18));
+    QVERIFY(!mark()->isVisible() && !feedback()->isVisible());
+    QCOMPARE(driver->textOf(Label23), "Верно!");
+}
+
+void WindowTest::dragThatLosesItsRelease_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("another window takes the keyboard") << "deactivated";
+    QTest::newRow("the button goes up unseen") << "released unseen";
+    QTest::newRow("Escape") << "escape";
+}
+
+void WindowTest::dragThatLosesItsRelease() {
+    // However the drag is lost, it ends as a release where nothing takes it: no
+    // feedback, the cursor back, and the next click drops nothing.
+    QFETCH(QString, how);
+    toMatchingBoard();
+    QVERIFY(QTest::qWaitForWindowActive(&driver->form()));
+    const QPoint from = WindowDriver::centreOf(Label15);
+    driver->press(from);
+    driver->moveTo(from + QPoint(60, 10));
+    QVERIFY(feedback()->isVisible());
+    QCOMPARE(driver->form().cursor().shape(), Qt::ClosedHandCursor);
+
+    QWidget other;
+    if (how == "deactivated") {
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+    } else if (how == "released unseen") {
+        const QPoint at = from + QPoint(80, 10);
+        QMouseEvent move(QEvent::MouseMove, at, driver->form().mapToGlobal(at), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&driver->form(), &move);
+    } else {
+        driver->pressKey(Qt::Key_Escape);
+    }
+    QVERIFY(!feedback()->isVisible());
+    QVERIFY(!mark()->isVisible());
+    QCOMPARE(driver->form().cursor().shape(), Qt::ArrowCursor);
+
+    if (how == "deactivated") {
+        other.hide();
+        driver->form().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&driver->form()));
+    }
+    driver->releaseHeldButton();
+    driver->click(WindowDriver::centreOf(Label18)); // в)1923, "Рысь"'s own year
+    QCOMPARE(driver->model()[Label24].Caption, "0");
+    QVERIFY(!driver->isGreyed(Label18));
+    // Keys play again: "3" picks up "Рысь".
+    driver->type(u'3');
+    QVERIFY(feedback()->isVisible());
+}
+
+void WindowTest::quickSecondGrabDrags() {
+    toMatchingBoard();
+    const QPoint title = WindowDriver::centreOf(Label15);
+    driver->click(title); // a click on a title does nothing
+    driver->pressSoonAfter(title);
+    QVERIFY(feedback()->isVisible());
+    driver->moveTo(WindowDriver::centreOf(Label18));
+    driver->release(WindowDriver::centreOf(Label18));
+    QCOMPARE(driver->textOf(Label23), "Верно!");
+}
+
+void WindowTest::boxTakesAClickAnywhereInIt() {
+    const auto plan = planRun(3, 5, 3);
+    driver->play(plan.startAndQuestions);
+    driver->play(plan.drops);
+    QTRY_VERIFY(driver->isShown(Check1));
+    // Past the end of "Верно", in the right part of the box.
+    const QRect box = driver->form().widgetFor(Check1)->geometry();
+    driver->click(QPoint(box.right() - 2, box.center().y()));
+    QCOMPARE(driver->textOf(Label23), "Правильно!");
+    QVERIFY(driver->isGreyed(Check1) && driver->isGreyed(Check2));
+}
+
+void WindowTest::enterPressesTheFocusedButton_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("Return") << Qt::Key_Return;
+    QTest::newRow("Enter, on the keypad") << Qt::Key_Enter;
+}
+
+void WindowTest::enterPressesTheFocusedButton() {
+    QFETCH(Qt::Key, key);
+    QVERIFY(QTest::qWaitForWindowActive(&driver->form()));
+    QCOMPARE(QApplication::focusWidget(), driver->form().widgetFor(Command1));
+    driver->pressKey(key);
+    QVERIFY(driver->isShown(Label3));
+    QVERIFY(!driver->isShown(Command1));
 }
 
 void WindowTest::greyedTitleGivesNoFeedback() {

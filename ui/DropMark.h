@@ -6,13 +6,14 @@
 
 namespace zenni::ui {
 
-// The frame that marks the year a title held from the keyboard would be dropped
-// on. Deaf to the pointer; its accessible name says which year it marks.
-class KeyboardMark : public QWidget {
+// The frame that marks the year a held title would be dropped on, whether the
+// mouse drags it or the keyboard holds it. Deaf to the pointer; its accessible
+// name says which year it marks.
+class DropMark : public QWidget {
     Q_OBJECT
 
 public:
-    explicit KeyboardMark(QWidget* parent);
+    explicit DropMark(QWidget* parent);
 
     void markAt(const QRect& box, const QString& caption);
 

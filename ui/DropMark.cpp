@@ -1,25 +1,25 @@
 // SPDX-FileCopyrightText: 2026 The Zenni developers
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "KeyboardMark.h"
+#include "DropMark.h"
 
 #include <QPainter>
 
 namespace zenni::ui {
 
-KeyboardMark::KeyboardMark(QWidget* parent)
+DropMark::DropMark(QWidget* parent)
     : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();
 }
 
-void KeyboardMark::markAt(const QRect& box, const QString& caption) {
+void DropMark::markAt(const QRect& box, const QString& caption) {
     setGeometry(box.adjusted(-3, -1, 3, 1));
     setAccessibleName(QStringLiteral("Год: ") + caption); // heard as the mark moves
     raise();
     show();
 }
 
-void KeyboardMark::paintEvent(QPaintEvent*) {
+void DropMark::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
     painter.drawRect(rect().adjusted(1, 1, -1, -1));
