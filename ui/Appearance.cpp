@@ -6,9 +6,14 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QResource>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QWidget>
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <memory>
 
 namespace zenni::ui {
 
@@ -48,6 +53,57 @@ QFont fontFor(const model::Font& font, const model::Font& windowFont) {
     return qfont;
 }
 
+namespace {
+
+double luminance(const QColor& colour) {
+    const auto linear = [](double c) {
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+} // namespace
+
+double contrast(const QColor& a, const QColor& b) {
+    const double first = luminance(a);
+    const double second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+QPalette designPalette(const QPalette& desktop) {
+    // The light palette of Qt's own Fusion style, the same on every desktop:
+    // black text on white, greyed text #bebebe (1.9:1 on white, against black's 21:1).
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPalette light = fusion->standardPalette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (const auto role : {QPalette::Highlight, QPalette::HighlightedText}) {
+            light.setColor(group, role, desktop.color(QPalette::Active, role));
+        }
+    }
+    return light;
+}
+
+QColor readableOn(const QColor& background) {
+    // 0.179 is the relative luminance at which black and white read alike.
+    return luminance(background) > 0.179 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+QColor greyedOn(const QColor& text, const QColor& background) {
+    // As far towards the background as Fusion greys black on white (to #bebebe),
+    // but never so far that the text fades below 1.8:1.
+    for (double towards = 190.0 / 255; towards > 0; towards -= 0.05) {
+        const QColor greyed =
+            QColor::fromRgbF(text.redF() + (background.redF() - text.redF()) * towards,
+                             text.greenF() + (background.greenF() - text.greenF()) * towards,
+                             text.blueF() + (background.blueF() - text.blueF()) * towards);
+        if (contrast(greyed, background) >= 1.8) {
+            return greyed;
+        }
+    }
+    return text;
+}
+
 QColor colourFor(const model::Colour& colour, const QPalette& palette, const QColor& fallback) {
     switch (colour.kind) {
     case model::Colour::Kind::Rgb:
@@ -68,12 +124,15 @@ QColor colourFor(const model::Colour& colour, const QPalette& palette, const QCo
     return fallback;
 }
 
-void setForeground(QWidget* widget, const QColor& colour) {
+void setForeground(QWidget* widget, const QColor& colour, const QColor& greyed) {
     QPalette palette = widget->palette();
-    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::WindowText, colour);
-        palette.setColor(group, QPalette::Text, colour);
-        palette.setColor(group, QPalette::ButtonText, colour);
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QColor& text = group == QPalette::Disabled ? greyed : colour;
+        if (text.isValid()) {
+            palette.setColor(group, QPalette::WindowText, text);
+            palette.setColor(group, QPalette::Text, text);
+            palette.setColor(group, QPalette::ButtonText, text);
+        }
     }
     widget->setPalette(palette);
 }

@@ -29,13 +29,25 @@ void registerBundledFonts();
 // The font of a control; `windowFont` (the window's own) when the control names none.
 QFont fontFor(const model::Font& font, const model::Font& windowFont);
 
+// The design's light look, whatever the desktop's palette: a white window, black
+// text, and greyed text plainly fainter than that. Only the selection highlight
+// and its text (system colours 13 and 14) come from `desktop`.
+QPalette designPalette(const QPalette& desktop);
+
+// Black or white, whichever reads better on `background`.
+QColor readableOn(const QColor& background);
+// `text` greyed on `background`: plainly fainter, still to be read.
+QColor greyedOn(const QColor& text, const QColor& background);
+// The contrast ratio of two colours, 1 to 21, as accessibility guidelines count it.
+double contrast(const QColor& a, const QColor& b);
+
 // An RGB colour, or a system colour taken from the palette (13 selection
 // highlight, 14 highlighted text). `fallback` serves for the default colour.
 QColor colourFor(const model::Colour& colour, const QPalette& palette, const QColor& fallback);
 
 // A widget's text colour in the active and inactive window; the disabled group
-// keeps the style's greyed text.
-void setForeground(QWidget* widget, const QColor& colour);
+// keeps the palette's greyed text, or takes `greyed` when one is given.
+void setForeground(QWidget* widget, const QColor& colour, const QColor& greyed = {});
 // A widget's background, filled in its background role (Button for check boxes).
 void setBackground(QWidget* widget, const QColor& colour);
 

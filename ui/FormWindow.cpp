@@ -10,6 +10,7 @@
 #include "LineWidget.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -60,6 +61,7 @@ FormWindow::FormWindow(model::WindowModel& window, const model::Router& router)
     setAccessibleName(spokenName(Name::Form1));
     setWindowTitle(QString::fromStdString(form.Caption));
     setFont(fontFor(form.font, form.font));
+    setPalette(designPalette(QGuiApplication::palette()));
     setBackground(this, colourFor(form.backColour, palette(), Qt::white));
     setFixedSize(rectFor(form.box).size());
     createWidgets();
@@ -120,7 +122,12 @@ QWidget* FormWindow::createWidget(const model::Control& c) {
         auto* box = new WholeBoxCheckBox(this);
         box->setGeometry(rectFor(c.box));
         box->setFont(fontFor(c.font, windowFont));
-        setBackground(box, colourFor(c.backColour, palette(), Qt::white));
+        // The box stands on the desktop's colour 14; its caption, ours, is black
+        // or white to read on it.
+        const QColor background = colourFor(c.backColour, palette(), Qt::white);
+        const QColor caption = readableOn(background);
+        setBackground(box, background);
+        setForeground(box, caption, greyedOn(caption, background));
         connect(box, &QCheckBox::clicked, this, [this, name = c.name](bool checked) {
             window_.setChecked(name, checked);
             raiseEvent(name, Event::Click);
