@@ -6,14 +6,11 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QResource>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QWidget>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <memory>
 
 namespace zenni::ui {
 
@@ -72,13 +69,28 @@ double contrast(const QColor& a, const QColor& b) {
 }
 
 QPalette designPalette(const QPalette& desktop) {
-    // The light palette of Qt's own Fusion style, the same on every desktop:
-    // black text on white, greyed text #bebebe (1.9:1 on white, against black's 21:1).
-    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-    QPalette light = fusion->standardPalette();
+    // The light palette of Qt's Fusion style, built here from its values: the
+    // style's own standardPalette() follows the platform theme, dark ones too.
+    const QColor background(239, 239, 239);
+    const QColor greyedText(190, 190, 190); // 1.9:1 on white, against black's 21:1
+    QPalette light(Qt::black, background, background.lighter(150), background.darker(150),
+                   background.darker(130), Qt::black, Qt::white);
+    light.setColor(QPalette::Midlight, background.darker(130).lighter(110));
+    light.setColor(QPalette::Shadow, background.darker(150).darker(135));
+    QColor placeholder(Qt::black);
+    placeholder.setAlpha(128);
+    light.setColor(QPalette::PlaceholderText, placeholder);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        light.setColor(QPalette::Disabled, role, greyedText);
+    }
+    light.setColor(QPalette::Disabled, QPalette::Base, background);
+    light.setColor(QPalette::Disabled, QPalette::Dark, QColor(209, 209, 209).darker(110));
+    light.setColor(QPalette::Disabled, QPalette::Shadow,
+                   background.darker(150).darker(135).lighter(150));
+    // The two colours the design takes from the desktop: system colours 13 and 14.
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         for (const auto role : {QPalette::Highlight, QPalette::HighlightedText}) {
-            light.setColor(group, role, desktop.color(QPalette::Active, role));
+            light.setBrush(group, role, desktop.brush(QPalette::Active, role));
         }
     }
     return light;

@@ -48,6 +48,15 @@ protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
+// A platform theme may give labels and buttons palettes of their own (GNOME's
+// gives its dark ones), which Qt prefers to the window's: each widget takes the
+// window's palette itself, before any colours of its own.
+void inheritNoThemePalette(QWidget* widget) {
+    if (!widget->testAttribute(Qt::WA_SetPalette)) {
+        widget->setPalette(widget->parentWidget()->palette());
+    }
+}
+
 } // namespace
 
 FormWindow::FormWindow(model::WindowModel& window, const model::Router& router)
@@ -68,6 +77,8 @@ FormWindow::FormWindow(model::WindowModel& window, const model::Router& router)
     orderFocus();
     dragFeedback_ = new DragFeedback(this);
     dropMark_ = new DropMark(this);
+    inheritNoThemePalette(dragFeedback_);
+    inheritNoThemePalette(dropMark_);
     keyboard_ = std::make_unique<KeyboardPlay>(
         window_, router_,
         [this](Name target, Event event, std::optional<Name> source) {
@@ -90,6 +101,7 @@ void FormWindow::createWidgets() {
         }
         QWidget* widget = createWidget(c);
         widget->setObjectName(text(c.designName));
+        inheritNoThemePalette(widget);
         if (const QString description = spokenName(c.name); !description.isEmpty()) {
             widget->setAccessibleName(description);
         }
@@ -110,6 +122,7 @@ QWidget* FormWindow::createWidget(const model::Control& c) {
     switch (c.cls) {
     case ControlClass::Label: {
         auto* label = new QLabel(this);
+        label->setPalette(palette()); // before its own colours: see inheritNoThemePalette
         label->setGeometry(rectFor(c.box));
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -120,6 +133,7 @@ QWidget* FormWindow::createWidget(const model::Control& c) {
     }
     case ControlClass::CheckBox: {
         auto* box = new WholeBoxCheckBox(this);
+        box->setPalette(palette());
         box->setGeometry(rectFor(c.box));
         box->setFont(fontFor(c.font, windowFont));
         // The box stands on the desktop's colour 14; its caption, ours, is black

@@ -55,7 +55,9 @@ struct Connection {
     std::vector<uint32_t> cardinals(xcb_window_t window, const char* name) const {
         const QByteArray bytes = property(window, name);
         std::vector<uint32_t> values(std::size_t(bytes.size()) / 4);
-        memcpy(values.data(), bytes.data(), values.size() * 4);
+        if (!values.empty()) { // an absent property: no bytes to copy from
+            memcpy(values.data(), bytes.data(), values.size() * 4);
+        }
         return values;
     }
 

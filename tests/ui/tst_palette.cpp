@@ -90,7 +90,9 @@ private slots:
     void init() {
         QFETCH_GLOBAL(QColor, highlightedText);
         desktop_ = QApplication::palette();
-        QApplication::setPalette(darkPalette(highlightedText));
+        if (highlightedText.isValid()) {
+            QApplication::setPalette(darkPalette(highlightedText));
+        }
     }
     void cleanup() { QApplication::setPalette(desktop_); }
 
@@ -103,6 +105,12 @@ private:
 
 void PaletteTest::initTestCase_data() {
     QTest::addColumn<QColor>("highlightedText");
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORMTHEME")) {
+        // A real desktop's theme (GNOME's, dark, in the suite), which hands Qt
+        // palettes of its own for the style and for labels and buttons.
+        QTest::newRow("the platform theme's palette") << QColor();
+        return;
+    }
     // Adwaita's dark variant, as GNOME hands it to Qt: white selected text.
     QTest::newRow("dark, light selected text") << QColor(Qt::white);
     // A dark scheme whose selected text is dark: the boxes stand on it.
