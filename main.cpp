@@ -5,8 +5,11 @@
 #include "ui/Appearance.h"
 #include "ui/FormWindow.h"
 #include "ui/RegionalSettings.h"
+#include "ui/WaylandFrame.h"
 
 #include <QApplication>
+
+#include <memory>
 
 int main(int argc, char* argv[]) {
     // With no session bus there is no screen reader to reach; without this, the
@@ -26,6 +29,14 @@ int main(int argc, char* argv[]) {
     zenni::model::WindowModel window =
         zenni::model::startUp(zenni::ui::systemDecimalSeparator(), zenni::quiz::router());
     zenni::ui::FormWindow form(window, zenni::quiz::router());
-    form.show();
+    // Wayland compositors often leave the frame to the program, and the toolkit's
+    // own has minimize and maximize buttons that this window cannot honour.
+    std::unique_ptr<zenni::ui::WaylandFrame> frame;
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        frame = std::make_unique<zenni::ui::WaylandFrame>(form);
+        frame->show();
+    } else {
+        form.show();
+    }
     return app.exec();
 }

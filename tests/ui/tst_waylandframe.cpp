@@ -1,0 +1,129 @@
+// SPDX-FileCopyrightText: 2026 The Zenni developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+//
+// The frame the window draws for itself where the toolkit would draw one (on
+// Wayland): the title, the icon and a close button alone, the form below at its
+// own size and playing as ever. With ZENNI_COMPOSITOR_SHOT set to a screenshot of
+// a compositor running the real program, the frame must be found in it as drawn here.
+#include "model/StartUp.h"
+#include "quiz/Routes.h"
+#include "ui/Appearance.h"
+#include "ui/FormWindow.h"
+#include "ui/WaylandFrame.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QtTest>
+
+using zenni::model::Name;
+using zenni::ui::FormWindow;
+using zenni::ui::WaylandFrame;
+
+namespace {
+
+// How many pixels of `part` differ, by more than antialiasing would, from
+// `whole` at `at`.
+int differingPixels(const QImage& whole, const QImage& part, QPoint at) {
+    int differing = 0;
+    for (int y = 0; y < part.height(); ++y) {
+        for (int x = 0; x < part.width(); ++x) {
+            const QRgb p = whole.pixel(at.x() + x, at.y() + y);
+            const QRgb q = part.pixel(x, y);
+            if (qAbs(qRed(p) - qRed(q)) > 16 || qAbs(qGreen(p) - qGreen(q)) > 16 ||
+                qAbs(qBlue(p) - qBlue(q)) > 16) {
+                ++differing;
+            }
+        }
+    }
+    return differing;
+}
+
+} // namespace
+
+class WaylandFrameTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { zenni::ui::registerBundledFonts(); }
+    void init() {
+        window_ = std::make_unique<zenni::model::WindowModel>(
+            zenni::model::startUp(",", zenni::quiz::router()));
+        form_ = std::make_unique<FormWindow>(*window_, zenni::quiz::router());
+        frame_ = std::make_unique<WaylandFrame>(*form_);
+        frame_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
+    }
+    void cleanup() {
+        frame_.reset();
+        form_.release(); // the frame owned it
+        window_.reset();
+    }
+
+    void closeButtonAlone();
+    void formKeepsItsSizeAndPlays();
+    void closeButtonCloses();
+    void foundInTheCompositorsShot();
+
+private:
+    std::unique_ptr<zenni::model::WindowModel> window_;
+    std::unique_ptr<FormWindow> form_;
+    std::unique_ptr<WaylandFrame> frame_;
+};
+
+void WaylandFrameTest::closeButtonAlone() {
+    // The toolkit draws no frame of its own around this one.
+    QVERIFY(frame_->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(frame_->windowTitle(), "Зэнни");
+    const auto buttons = frame_->titleBar()->findChildren<QAbstractButton*>();
+    QCOMPARE(buttons.size(), 1);
+    QCOMPARE(buttons.front(), frame_->closeButton());
+    QStringList texts;
+    for (const QLabel* label : frame_->titleBar()->findChildren<QLabel*>()) {
+        texts << label->text();
+    }
+    QVERIFY(texts.contains("Зэнни"));
+}
+
+void WaylandFrameTest::formKeepsItsSizeAndPlays() {
+    QCOMPARE(form_->size(), QSize(860, 357));
+    QCOMPARE(frame_->size(), QSize(860, 357 + frame_->titleBar()->height()));
+    QCOMPARE(frame_->minimumSize(), frame_->maximumSize()); // not to be resized
+    const QPoint start = form_->mapTo(frame_.get(), QPoint(5280 + 2175 / 2, 960 + 615 / 2) / 15);
+    QTest::mouseClick(frame_->windowHandle(), Qt::LeftButton, Qt::NoModifier, start);
+    QVERIFY(!(*window_)[Name::Command1].Visible);
+    QVERIFY((*window_)[Name::Label2].Visible);
+}
+
+void WaylandFrameTest::closeButtonCloses() {
+    const QPoint centre =
+        frame_->closeButton()->mapTo(frame_.get(), frame_->closeButton()->rect().center());
+    QTest::mouseClick(frame_->windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
+    QVERIFY(!frame_->isVisible());
+}
+
+void WaylandFrameTest::foundInTheCompositorsShot() {
+    const QString shot = qEnvironmentVariable("ZENNI_COMPOSITOR_SHOT");
+    if (shot.isEmpty()) {
+        QSKIP("only with a compositor's screenshot of the program (tests/wayland)");
+    }
+    const QImage screen = QImage(shot).convertToFormat(QImage::Format_RGB32);
+    QVERIFY2(!screen.isNull(), qPrintable("no screenshot " + shot));
+    const QImage frame = frame_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // Where the frame's first row lies on the screen, then the whole frame.
+    for (int y = 0; y + frame.height() <= screen.height(); ++y) {
+        for (int x = 0; x + frame.width() <= screen.width(); ++x) {
+            if (screen.pixel(x, y) == frame.pixel(0, 0) &&
+                screen.pixel(x + frame.width() / 2, y) == frame.pixel(frame.width() / 2, 0) &&
+                differingPixels(screen, frame, {x, y}) <= 40) {
+                qInfo("the frame, %dx%d, is at %d,%d of the compositor's screen", frame.width(),
+                      frame.height(), x, y);
+                return;
+            }
+        }
+    }
+    frame.save(QDir::current().filePath("expected-frame.png"));
+    QFAIL("the frame as drawn here is nowhere in the compositor's screenshot");
+}
+
+QTEST_MAIN(WaylandFrameTest)
+#include "tst_waylandframe.moc"
