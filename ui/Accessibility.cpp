@@ -5,17 +5,24 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace zenni::ui {
 
 namespace {
 
-const char* frameClass = nullptr;
+std::vector<const char*>& frameClasses() {
+    static std::vector<const char*> classes;
+    return classes;
+}
 
 QAccessibleInterface* accessibleFrame(const QString& className, QObject* object) {
-    if (frameClass && className == QLatin1String(frameClass)) {
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    for (const char* frameClass : frameClasses()) {
+        if (className == QLatin1String(frameClass)) {
+            return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+        }
     }
     return nullptr;
 }
@@ -23,10 +30,13 @@ QAccessibleInterface* accessibleFrame(const QString& className, QObject* object)
 } // namespace
 
 void presentAsFrame(const QMetaObject& widgetClass) {
-    if (!frameClass) {
+    std::vector<const char*>& classes = frameClasses();
+    if (classes.empty()) {
         QAccessible::installFactory(accessibleFrame);
     }
-    frameClass = widgetClass.className();
+    if (std::ranges::find(classes, widgetClass.className()) == classes.end()) {
+        classes.push_back(widgetClass.className());
+    }
 }
 
 QString spokenName(model::Name name) {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "WaylandFrame.h"
 
+#include "Accessibility.h"
 #include "Appearance.h"
 #include "FormWindow.h"
 
@@ -24,7 +25,9 @@ WaylandFrame::WaylandFrame(FormWindow& form)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     , form_(form)
     , titleBar_(new QWidget(this)) {
+    presentAsFrame(staticMetaObject);
     setWindowTitle(form.windowTitle());
+    setAccessibleName(form.accessibleName());
     const QIcon icon = iconFor(model::Picture::Icon);
     setWindowIcon(icon);
     setPalette(form.palette());
@@ -60,8 +63,9 @@ WaylandFrame::WaylandFrame(FormWindow& form)
         grip->installEventFilter(this);
     }
 
-    // The form keeps its own size and every behaviour of its own; only its
-    // frame is drawn here.
+    // The form keeps its own size and every behaviour of its own, the focus where
+    // it put it included; only its frame is drawn here.
+    QWidget* focused = form_.focusWidget();
     form_.setParent(this, Qt::Widget);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -69,7 +73,9 @@ WaylandFrame::WaylandFrame(FormWindow& form)
     layout->addWidget(titleBar_);
     layout->addWidget(&form_);
     setFixedSize(form_.width(), kTitleBarHeight + form_.height());
-    form_.setFocus();
+    if (focused) {
+        focused->setFocus();
+    }
 }
 
 bool WaylandFrame::eventFilter(QObject* watched, QEvent* event) {

@@ -12,6 +12,7 @@
 #include "ui/WaylandFrame.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QtTest>
 
@@ -62,6 +63,7 @@ private slots:
     void closeButtonAlone();
     void formKeepsItsSizeAndPlays();
     void closeButtonCloses();
+    void startButtonHoldsTheFocus();
     void foundInTheCompositorsShot();
 
 private:
@@ -99,6 +101,13 @@ void WaylandFrameTest::closeButtonCloses() {
         frame_->closeButton()->mapTo(frame_.get(), frame_->closeButton()->rect().center());
     QTest::mouseClick(frame_->windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
     QVERIFY(!frame_->isVisible());
+}
+
+void WaylandFrameTest::startButtonHoldsTheFocus() {
+    QVERIFY(QTest::qWaitForWindowActive(frame_.get()));
+    QCOMPARE(QApplication::focusWidget(), form_->widgetFor(Name::Command1));
+    QTest::keyClick(frame_->windowHandle(), Qt::Key_Space);
+    QVERIFY((*window_)[Name::Label2].Visible);
 }
 
 void WaylandFrameTest::foundInTheCompositorsShot() {
