@@ -222,8 +222,11 @@ QIcon iconFor(model::Picture picture) {
     }
     // Every size the launcher's icon has, so that a window manager or task bar at
     // any density takes one drawn for its size rather than scaling another.
+    // Each file is named after its size ("16.png"): given the size, the icon
+    // decodes a file only when that size is asked for.
     for (const QFileInfo& file : QDir(QStringLiteral(":/icons")).entryInfoList(QDir::Files)) {
-        icon.addFile(file.filePath());
+        const int size = file.completeBaseName().toInt();
+        icon.addFile(file.filePath(), QSize(size, size));
     }
     return icon;
 }

@@ -10,8 +10,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QRect>
-
-class QWidget;
+#include <QWidget>
 
 namespace zenni::ui {
 
@@ -44,6 +43,14 @@ double contrast(const QColor& a, const QColor& b);
 // An RGB colour, or a system colour taken from the palette (13 selection
 // highlight, 14 highlighted text). `fallback` serves for the default colour.
 QColor colourFor(const model::Colour& colour, const QPalette& palette, const QColor& fallback);
+
+// Gives a new child widget its parent's palette, before any colours of its own,
+// and returns it. A platform theme may give labels and buttons palettes of
+// their own (GNOME's gives its dark ones), which Qt prefers to the parent's.
+template <typename Widget> Widget* withParentPalette(Widget* widget) {
+    widget->setPalette(widget->parentWidget()->palette());
+    return widget;
+}
 
 // A widget's text colour in the active and inactive window; the disabled group
 // keeps the palette's greyed text, or takes `greyed` when one is given.

@@ -48,15 +48,6 @@ protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
-// A platform theme may give labels and buttons palettes of their own (GNOME's
-// gives its dark ones), which Qt prefers to the window's: each widget takes the
-// window's palette itself, before any colours of its own.
-void inheritNoThemePalette(QWidget* widget) {
-    if (!widget->testAttribute(Qt::WA_SetPalette)) {
-        widget->setPalette(widget->parentWidget()->palette());
-    }
-}
-
 } // namespace
 
 FormWindow::FormWindow(model::WindowModel& window, const model::Router& router)
@@ -75,10 +66,8 @@ FormWindow::FormWindow(model::WindowModel& window, const model::Router& router)
     setFixedSize(rectFor(form.box).size());
     createWidgets();
     orderFocus();
-    dragFeedback_ = new DragFeedback(this);
-    dropMark_ = new DropMark(this);
-    inheritNoThemePalette(dragFeedback_);
-    inheritNoThemePalette(dropMark_);
+    dragFeedback_ = withParentPalette(new DragFeedback(this));
+    dropMark_ = withParentPalette(new DropMark(this));
     keyboard_ = std::make_unique<KeyboardPlay>(
         window_, router_,
         [this](Name target, Event event, std::optional<Name> source) {
@@ -101,7 +90,6 @@ void FormWindow::createWidgets() {
         }
         QWidget* widget = createWidget(c);
         widget->setObjectName(text(c.designName));
-        inheritNoThemePalette(widget);
         if (const QString description = spokenName(c.name); !description.isEmpty()) {
             widget->setAccessibleName(description);
         }
@@ -121,8 +109,7 @@ QWidget* FormWindow::createWidget(const model::Control& c) {
     const model::Font& windowFont = window_[Name::Form1].font;
     switch (c.cls) {
     case ControlClass::Label: {
-        auto* label = new QLabel(this);
-        label->setPalette(palette()); // before its own colours: see inheritNoThemePalette
+        auto* label = withParentPalette(new QLabel(this));
         label->setGeometry(rectFor(c.box));
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -132,8 +119,7 @@ QWidget* FormWindow::createWidget(const model::Control& c) {
         return label;
     }
     case ControlClass::CheckBox: {
-        auto* box = new WholeBoxCheckBox(this);
-        box->setPalette(palette());
+        auto* box = withParentPalette(new WholeBoxCheckBox(this));
         box->setGeometry(rectFor(c.box));
         box->setFont(fontFor(c.font, windowFont));
         // The box stands on the desktop's colour 14; its caption, ours, is black
@@ -149,7 +135,7 @@ QWidget* FormWindow::createWidget(const model::Control& c) {
         return box;
     }
     case ControlClass::CommandButton: {
-        auto* button = new QPushButton(this);
+        auto* button = withParentPalette(new QPushButton(this));
         button->setGeometry(rectFor(c.box));
         button->setFont(fontFor(c.font, windowFont));
         connect(button, &QPushButton::clicked, this,
@@ -157,15 +143,15 @@ QWidget* FormWindow::createWidget(const model::Control& c) {
         return button;
     }
     case ControlClass::Image: {
-        auto* image = new QLabel(this);
+        auto* image = withParentPalette(new QLabel(this));
         image->setGeometry(rectFor(c.box));
         image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return image; // the picture is decoded when it is first shown
     }
     case ControlClass::Line:
-        return new LineWidget(
+        return withParentPalette(new LineWidget(
             QLine(pixels(c.ends.X1), pixels(c.ends.Y1), pixels(c.ends.X2), pixels(c.ends.Y2)),
-            this);
+            this));
     case ControlClass::Form:
     case ControlClass::Timer:
         break;
@@ -275,15 +261,18 @@ std::optional<Name> FormWindow::controlAt(const QPoint& point) const {
 void FormWindow::mousePressEvent(QMouseEvent* event) {
     // Presses on labels and pictures reach the window: they take no mouse input of
     // their own, and a greyed control passes it on.
-    if (event->button() != Qt::LeftButton) {
-        return;
+    if (event->button() == Qt::LeftButton) {
+        takePress(event->position().toPoint(), true);
     }
+}
+
+void FormWindow::takePress(const QPoint& point, bool mayClick) {
     cancelDrag();         // a drag whose release never came
     keyboard_->putDown(); // the mouse takes over from the keyboard
-    const QPoint point = event->position().toPoint();
-    pressed_ = controlAt(point);
-    if (pressed_ && window_.canDrag(*pressed_)) {
-        startDrag(*pressed_, point);
+    const std::optional<Name> hit = controlAt(point);
+    pressed_ = mayClick ? hit : std::nullopt;
+    if (hit && window_.canDrag(*hit)) {
+        startDrag(*hit, point);
     }
 }
 
@@ -296,17 +285,21 @@ void FormWindow::mouseMoveEvent(QMouseEvent* event) {
         return;
     }
     const QPoint point = event->position().toPoint();
-    const std::optional<Name> target = controlAt(point);
-    if (target && window_.answers(*target) && router_.handles(*target, Event::DragDrop)) {
-        // Over a year that would take the title: the year is marked, and the
-        // title waits beside it rather than over its text.
+    std::optional<Name> target = controlAt(point);
+    if (target && !(window_.answers(*target) && router_.handles(*target, Event::DragDrop))) {
+        target.reset(); // not a year that would take the title
+    }
+    if (!target) {
+        dropMark_->hide();
+        dragFeedback_->follow(point - dragHold_);
+    } else if (target != dropTarget_) {
+        // Over a year that would take the title: the year is marked (and named to
+        // a screen reader once), and the title waits beside it, off its text.
         const QRect year = widgetFor(*target)->geometry();
         dropMark_->markAt(year, QString::fromStdString(window_[*target].Caption));
         dragFeedback_->follow(year.topRight() + QPoint(12, 0));
-    } else {
-        dropMark_->hide();
-        dragFeedback_->follow(point - dragHold_);
     }
+    dropTarget_ = target;
 }
 
 void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
@@ -328,14 +321,8 @@ void FormWindow::mouseDoubleClickEvent(QMouseEvent* event) {
     // The second press of a double click clicks nothing: the first has already
     // answered, and the next question's option now stands under the pointer. It
     // may take a title up again, though, as any press on one does.
-    if (event->button() != Qt::LeftButton) {
-        return;
-    }
-    const QPoint point = event->position().toPoint();
-    if (const std::optional<Name> title = controlAt(point); title && window_.canDrag(*title)) {
-        cancelDrag();
-        keyboard_->putDown();
-        startDrag(*title, point);
+    if (event->button() == Qt::LeftButton) {
+        takePress(event->position().toPoint(), false);
     }
 }
 
@@ -386,6 +373,7 @@ void FormWindow::endDrag(const QPoint& point) {
 void FormWindow::cancelDrag() {
     if (dragged_) {
         dragged_.reset();
+        dropTarget_.reset();
         setMouseTracking(false);
         unsetCursor();
         dropMark_->hide();

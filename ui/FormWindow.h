@@ -57,6 +57,9 @@ private:
     void syncTimer(const model::Control& timer);
 
     std::optional<model::Name> controlAt(const QPoint& point) const;
+    // A left press: it starts a drag on a title, and unless it is the second of
+    // a double click, it may end as a click on the control under it.
+    void takePress(const QPoint& point, bool mayClick);
     void startDrag(model::Name title, const QPoint& point);
     void endDrag(const QPoint& point);
     // Ends a mouse drag as a release where nothing takes it would: nothing dropped.
@@ -74,6 +77,7 @@ private:
     // and where the pointer holds it.
     std::optional<model::Name> pressed_;
     std::optional<model::Name> dragged_;
+    std::optional<model::Name> dropTarget_; // the year marked under the dragged title
     QPoint dragHold_;
     bool iconGiven_ = false;
 };

@@ -5,6 +5,7 @@
 // After an intended change of the look, write new references with
 //     ZENNI_UPDATE_SCREENS=1 ctest --preset default -R tst_screens
 // look at them, and commit them.
+#include "support/Pixels.h"
 #include "support/RunPlan.h"
 #include "support/WindowDriver.h"
 
@@ -15,30 +16,11 @@
 #include <memory>
 
 using zenni::model::Name;
+using zenni::testing::differingPixels;
 using zenni::testing::planRun;
 using zenni::testing::Step;
 using zenni::testing::WindowDriver;
 using enum Name;
-
-namespace {
-
-// Pixels whose colour differs by more than a rounding step.
-int differingPixels(const QImage& a, const QImage& b) {
-    int differing = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            if (qAbs(qRed(p) - qRed(q)) > 16 || qAbs(qGreen(p) - qGreen(q)) > 16 ||
-                qAbs(qBlue(p) - qBlue(q)) > 16) {
-                ++differing;
-            }
-        }
-    }
-    return differing;
-}
-
-} // namespace
 
 class ScreensTest : public QObject {
     Q_OBJECT

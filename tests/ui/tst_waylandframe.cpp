@@ -7,6 +7,7 @@
 // a compositor running the real program, the frame must be found in it as drawn here.
 #include "model/StartUp.h"
 #include "quiz/Routes.h"
+#include "support/Pixels.h"
 #include "ui/Appearance.h"
 #include "ui/FormWindow.h"
 #include "ui/WaylandFrame.h"
@@ -17,29 +18,9 @@
 #include <QtTest>
 
 using zenni::model::Name;
+using zenni::testing::differingPixels;
 using zenni::ui::FormWindow;
 using zenni::ui::WaylandFrame;
-
-namespace {
-
-// How many pixels of `part` differ, by more than antialiasing would, from
-// `whole` at `at`.
-int differingPixels(const QImage& whole, const QImage& part, QPoint at) {
-    int differing = 0;
-    for (int y = 0; y < part.height(); ++y) {
-        for (int x = 0; x < part.width(); ++x) {
-            const QRgb p = whole.pixel(at.x() + x, at.y() + y);
-            const QRgb q = part.pixel(x, y);
-            if (qAbs(qRed(p) - qRed(q)) > 16 || qAbs(qGreen(p) - qGreen(q)) > 16 ||
-                qAbs(qBlue(p) - qBlue(q)) > 16) {
-                ++differing;
-            }
-        }
-    }
-    return differing;
-}
-
-} // namespace
 
 class WaylandFrameTest : public QObject {
     Q_OBJECT
