@@ -10,7 +10,8 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QRect>
-#include <QWidget>
+
+class QWidget;
 
 namespace zenni::ui {
 
@@ -30,7 +31,9 @@ QFont fontFor(const model::Font& font, const model::Font& windowFont);
 
 // The design's light look, whatever the desktop's palette: a white window, black
 // text, and greyed text plainly fainter than that. Only the selection highlight
-// and its text (system colours 13 and 14) come from `desktop`.
+// and its text (system colours 13 and 14) come from `desktop`. Set on the window,
+// it reaches every widget in it: with every role set, it outweighs the palettes a
+// platform theme gives labels and buttons of their own.
 QPalette designPalette(const QPalette& desktop);
 
 // Black or white, whichever reads better on `background`.
@@ -43,14 +46,6 @@ double contrast(const QColor& a, const QColor& b);
 // An RGB colour, or a system colour taken from the palette (13 selection
 // highlight, 14 highlighted text). `fallback` serves for the default colour.
 QColor colourFor(const model::Colour& colour, const QPalette& palette, const QColor& fallback);
-
-// Gives a new child widget its parent's palette, before any colours of its own,
-// and returns it. A platform theme may give labels and buttons palettes of
-// their own (GNOME's gives its dark ones), which Qt prefers to the parent's.
-template <typename Widget> Widget* withParentPalette(Widget* widget) {
-    widget->setPalette(widget->parentWidget()->palette());
-    return widget;
-}
 
 // A widget's text colour in the active and inactive window; the disabled group
 // keeps the palette's greyed text, or takes `greyed` when one is given.

@@ -66,8 +66,8 @@ FormWindow::FormWindow(model::WindowModel& window, const model::Router& router)
     setFixedSize(rectFor(form.box).size());
     createWidgets();
     orderFocus();
-    dragFeedback_ = withParentPalette(new DragFeedback(this));
-    dropMark_ = withParentPalette(new DropMark(this));
+    dragFeedback_ = new DragFeedback(this);
+    dropMark_ = new DropMark(this);
     keyboard_ = std::make_unique<KeyboardPlay>(
         window_, router_,
         [this](Name target, Event event, std::optional<Name> source) {
@@ -109,7 +109,7 @@ QWidget* FormWindow::createWidget(const model::Control& c) {
     const model::Font& windowFont = window_[Name::Form1].font;
     switch (c.cls) {
     case ControlClass::Label: {
-        auto* label = withParentPalette(new QLabel(this));
+        auto* label = new QLabel(this);
         label->setGeometry(rectFor(c.box));
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -119,7 +119,7 @@ QWidget* FormWindow::createWidget(const model::Control& c) {
         return label;
     }
     case ControlClass::CheckBox: {
-        auto* box = withParentPalette(new WholeBoxCheckBox(this));
+        auto* box = new WholeBoxCheckBox(this);
         box->setGeometry(rectFor(c.box));
         box->setFont(fontFor(c.font, windowFont));
         // The box stands on the desktop's colour 14; its caption, ours, is black
@@ -135,7 +135,7 @@ QWidget* FormWindow::createWidget(const model::Control& c) {
         return box;
     }
     case ControlClass::CommandButton: {
-        auto* button = withParentPalette(new QPushButton(this));
+        auto* button = new QPushButton(this);
         button->setGeometry(rectFor(c.box));
         button->setFont(fontFor(c.font, windowFont));
         connect(button, &QPushButton::clicked, this,
@@ -143,15 +143,15 @@ QWidget* FormWindow::createWidget(const model::Control& c) {
         return button;
     }
     case ControlClass::Image: {
-        auto* image = withParentPalette(new QLabel(this));
+        auto* image = new QLabel(this);
         image->setGeometry(rectFor(c.box));
         image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return image; // the picture is decoded when it is first shown
     }
     case ControlClass::Line:
-        return withParentPalette(new LineWidget(
+        return new LineWidget(
             QLine(pixels(c.ends.X1), pixels(c.ends.Y1), pixels(c.ends.X2), pixels(c.ends.Y2)),
-            this));
+            this);
     case ControlClass::Form:
     case ControlClass::Timer:
         break;
