@@ -12,6 +12,7 @@ WindowModel::WindowModel(std::string decimalSeparator)
     , decimalSeparator_(std::move(decimalSeparator)) {}
 
 void WindowModel::setCaption(Name name, std::string_view caption) {
+    captionWritten_.set(indexOf(name));
     if (at(name).Caption != caption) {
         at(name).Caption = caption;
         markChanged(name);
@@ -66,15 +67,27 @@ std::vector<Name> WindowModel::dueTimers() const {
     return due;
 }
 
-std::vector<Name> WindowModel::takeChanges() {
-    std::vector<Name> changes;
+namespace {
+
+std::vector<Name> take(std::bitset<kControlCount>& marks) {
+    std::vector<Name> names;
     for (std::size_t i = 0; i < kControlCount; ++i) {
-        if (changed_.test(i)) {
-            changes.push_back(static_cast<Name>(i));
+        if (marks.test(i)) {
+            names.push_back(static_cast<Name>(i));
         }
     }
-    changed_.reset();
-    return changes;
+    marks.reset();
+    return names;
+}
+
+} // namespace
+
+std::vector<Name> WindowModel::takeChanges() {
+    return take(changed_);
+}
+
+std::vector<Name> WindowModel::takeCaptionWrites() {
+    return take(captionWritten_);
 }
 
 } // namespace zenni::model

@@ -48,6 +48,9 @@ public:
 
     // The controls changed since the last call, in Name order.
     std::vector<Name> takeChanges();
+    // The controls whose captions handlers wrote since the last call, in Name
+    // order, whether or not the text changed: a verdict given twice is news twice.
+    std::vector<Name> takeCaptionWrites();
 
 private:
     Control& at(Name name) { return controls_[indexOf(name)]; }
@@ -56,6 +59,7 @@ private:
     std::array<Control, kControlCount> controls_;
     std::string decimalSeparator_;
     std::bitset<kControlCount> changed_;
+    std::bitset<kControlCount> captionWritten_;
 };
 
 } // namespace zenni::model

@@ -43,6 +43,7 @@ private slots:
     void dropNeedsADraggableSource();
     void timersAreDueWhileEnabled();
     void changesAreCollectedOnce();
+    void captionWritesCountTheSameTextAgain();
 };
 
 void WindowModelTest::designIsInWholePixels() {
@@ -173,6 +174,19 @@ void WindowModelTest::changesAreCollectedOnce() {
     window.setChecked(Check1, true);
     QCOMPARE(window.takeChanges(), (std::vector{Label23, Check1, Label6}));
     QVERIFY(window.takeChanges().empty());
+}
+
+void WindowModelTest::captionWritesCountTheSameTextAgain() {
+    WindowModel window(",");
+    window.takeCaptionWrites();
+    window.setCaption(Label23, "Верно!");
+    window.takeCaptionWrites();
+    window.setCaption(Label23, "Верно!"); // a second right drop
+    window.setVisible(Label1, false);
+    window.AddToCell(Label24, 1);
+    window.setCaption(Label2, "Верны ли утверждения?");
+    QCOMPARE(window.takeCaptionWrites(), (std::vector{Label2, Label23, Label24}));
+    QVERIFY(window.takeCaptionWrites().empty());
 }
 
 QTEST_APPLESS_MAIN(WindowModelTest)
