@@ -59,6 +59,10 @@ QString spokenName(model::Name name) {
     }
 }
 
+bool saidFirst(model::Name name) {
+    return name == model::Name::Label23;
+}
+
 QString captionAbove(const QWidget* widget) {
     const QRect box = widget->geometry();
     const QLabel* nearest = nullptr;

@@ -20,6 +20,10 @@ void presentAsFrame(const QMetaObject& widgetClass);
 // captions.
 QString spokenName(model::Name name);
 
+// Whether a label's news is said before the rest of what a step brings: the
+// verdict, which tells of the answer just given.
+bool saidFirst(model::Name name);
+
 // The caption of the shown label that stands nearest above `widget` and across
 // its left edge: the statement a check box answers.
 QString captionAbove(const QWidget* widget);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "DragFeedback.h"
 
+#include "Announcer.h"
+
 #include <QPainter>
 
 namespace zenni::ui {
@@ -10,8 +12,9 @@ namespace {
 constexpr int kPadding = 3;
 }
 
-DragFeedback::DragFeedback(QWidget* parent)
-    : QWidget(parent) {
+DragFeedback::DragFeedback(QWidget* parent, Announcer& announcer)
+    : QWidget(parent)
+    , announcer_(announcer) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();
 }
@@ -19,6 +22,7 @@ DragFeedback::DragFeedback(QWidget* parent)
 void DragFeedback::pickUp(const QString& caption, const QFont& font, const QPoint& topLeft) {
     caption_ = caption;
     setAccessibleName(QStringLiteral("Взято: ") + caption);
+    announcer_.say(accessibleName());
     setFont(font);
     const QSize text = fontMetrics().size(Qt::TextSingleLine, caption);
     resize(text + QSize(2 * kPadding, 2 * kPadding));
@@ -29,6 +33,7 @@ void DragFeedback::pickUp(const QString& caption, const QFont& font, const QPoin
 
 void DragFeedback::putDown() {
     setAccessibleName(QStringLiteral("Положено: ") + caption_);
+    announcer_.say(accessibleName());
     hide();
 }
 

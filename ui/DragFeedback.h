@@ -6,13 +6,16 @@
 
 namespace zenni::ui {
 
+class Announcer;
+
 // What follows the pointer while a title is dragged: the title's caption in an
 // outlined box, above every control and deaf to the pointer.
 class DragFeedback : public QWidget {
     Q_OBJECT
 
 public:
-    explicit DragFeedback(QWidget* parent);
+    // Tells `announcer` of each pick-up and put-down.
+    DragFeedback(QWidget* parent, Announcer& announcer);
 
     // Shows `caption` in `font`, the box's top-left at `topLeft`.
     void pickUp(const QString& caption, const QFont& font, const QPoint& topLeft);
@@ -24,6 +27,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    Announcer& announcer_;
     QString caption_;
 };
 

@@ -3,6 +3,7 @@
 #include "FormWindow.h"
 
 #include "Accessibility.h"
+#include "Announcer.h"
 #include "Appearance.h"
 #include "DragFeedback.h"
 #include "DropMark.h"
@@ -16,6 +17,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace zenni::ui {
 
@@ -66,8 +69,9 @@ FormWindow::FormWindow(model::WindowModel& window, const model::Router& router)
     setFixedSize(rectFor(form.box).size());
     createWidgets();
     orderFocus();
-    dragFeedback_ = new DragFeedback(this);
-    dropMark_ = new DropMark(this);
+    announcer_ = new Announcer(*this, [this] { return window_.dueTimers().empty(); });
+    dragFeedback_ = new DragFeedback(this, *announcer_);
+    dropMark_ = new DropMark(this, *announcer_);
     keyboard_ = std::make_unique<KeyboardPlay>(
         window_, router_,
         [this](Name target, Event event, std::optional<Name> source) {
@@ -183,23 +187,49 @@ void FormWindow::orderFocus() {
 
 void FormWindow::raiseEvent(Name target, Event event, std::optional<Name> source) {
     router_.raise(window_, target, event, source);
-    showChanges();
+    tellNews(showChanges());
 }
 
-void FormWindow::showChanges() {
+std::vector<Name> FormWindow::showChanges() {
+    std::vector<Name> news;
     for (const Name name : window_.takeChanges()) {
         const model::Control& c = window_[name];
         if (c.cls == ControlClass::Timer) {
             syncTimer(c);
-        } else {
-            showControl(c);
+            continue;
+        }
+        const QWidget* widget = widgetFor(name);
+        const bool appears = widget && widget->isHidden() && c.Visible;
+        showControl(c);
+        if (appears && c.cls == ControlClass::Label) {
+            news.push_back(name);
         }
     }
+    for (const Name name : window_.takeCaptionWrites()) {
+        const model::Control& c = window_[name];
+        if (c.cls == ControlClass::Label && c.Visible && widgetFor(name)) {
+            news.push_back(name);
+        }
+    }
+    std::ranges::sort(news);
+    news.erase(std::ranges::unique(news).begin(), news.end());
     // Qt leaves the focus on a button hidden with nothing after it to take it;
     // give it to the window, so that the keys come to the quiz.
     if (QWidget* focused = focusWidget(); focused && focused != this && focused->isHidden()) {
         setFocus(Qt::OtherFocusReason);
     }
+    return news;
+}
+
+void FormWindow::tellNews(const std::vector<Name>& labels) {
+    // The verdict first: it tells of the answer just given, and what the answer
+    // brought to the screen comes after it.
+    std::vector<Name> order = labels;
+    std::ranges::stable_partition(order, saidFirst);
+    for (const Name name : order) {
+        announcer_->say(QString::fromStdString(window_[name].Caption));
+    }
+    announcer_->tellWhenSettled(); // what was said before a deferred screen
 }
 
 void FormWindow::syncTimer(const model::Control& c) {

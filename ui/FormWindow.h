@@ -10,11 +10,13 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QTimer;
 
 namespace zenni::ui {
 
+class Announcer;
 class DragFeedback;
 class DropMark;
 class KeyboardPlay;
@@ -52,7 +54,10 @@ private:
 
     void raiseEvent(model::Name target, model::Event event,
                     std::optional<model::Name> source = std::nullopt);
-    void showChanges();
+    // Shows what the handlers changed; returns the labels with news, those shown
+    // by it and those written while shown, in Name order.
+    std::vector<model::Name> showChanges();
+    void tellNews(const std::vector<model::Name>& labels);
     void showControl(const model::Control& control);
     void syncTimer(const model::Control& timer);
 
@@ -69,6 +74,7 @@ private:
     const model::Router& router_;
     std::array<QWidget*, model::kControlCount> widgets_{};
     std::array<QTimer*, model::kControlCount> timers_{};
+    Announcer* announcer_ = nullptr;
     DragFeedback* dragFeedback_ = nullptr;
     DropMark* dropMark_ = nullptr;
     std::unique_ptr<KeyboardPlay> keyboard_;

@@ -161,7 +161,7 @@ void KeyboardPlay::dropHeld(Name year) {
     held_.reset();
     marked_.reset();
     mark_.hide();
-    feedback_.hide();
+    feedback_.putDown();
     raiseEvent_(year, Event::DragDrop, title);
 }
 

@@ -8,6 +8,7 @@
 #include "ui/Appearance.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QLabel>
 #include <QTest>
 #include <QWindow>
@@ -115,6 +116,27 @@ bool WindowDriver::isShown(Name control) const {
 bool WindowDriver::isGreyed(Name control) const {
     const QWidget* widget = form_->widgetFor(control);
     return widget && !widget->isEnabled();
+}
+
+QStringList WindowDriver::takeNotices(int wait) {
+    const auto fresh = [this] {
+        QList<QObject*> notices = form_->findChildren<QObject*>(QStringLiteral("notice"));
+        if (const qsizetype seen = notices.indexOf(lastNotice_.data()); seen >= 0) {
+            notices.remove(0, seen + 1);
+        }
+        return notices;
+    };
+    (void)QTest::qWaitFor([&] { return !fresh().isEmpty(); }, wait);
+    QTest::qWait(30); // a second notice for the same step would come now
+    QStringList texts;
+    for (QObject* notice : fresh()) {
+        const QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(notice);
+        texts << (spoken && spoken->role() == QAccessible::Notification
+                      ? spoken->text(QAccessible::Name)
+                      : QStringLiteral("(not a notification)"));
+        lastNotice_ = notice;
+    }
+    return texts;
 }
 
 QString WindowDriver::textOf(Name control) const {

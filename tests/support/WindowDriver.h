@@ -7,7 +7,9 @@
 #include "ui/FormWindow.h"
 
 #include <QPoint>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <string>
@@ -51,6 +53,11 @@ public:
     void type(QChar character);
     void pressKey(Qt::Key key, const QString& text = {});
 
+    // The notices a screen reader was told since the last call, as it reads
+    // them; waits up to `wait` ms for the first (the window tells its news once
+    // it has settled).
+    QStringList takeNotices(int wait = 1000);
+
     // Lets go of a button a failed test may have left held.
     void releaseHeldButton();
 
@@ -64,6 +71,7 @@ private:
     std::unique_ptr<ui::FormWindow> form_;
     bool buttonHeld_ = false;
     QPoint lastPoint_;
+    QPointer<QObject> lastNotice_;
 };
 
 } // namespace zenni::testing

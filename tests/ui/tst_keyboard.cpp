@@ -28,6 +28,7 @@ private slots:
     void cleanup() { driver.reset(); }
 
     void wholeQuizByKeyboard();
+    void aScreenReaderIsToldEachStep();
     void keysThatDoNothing();
     void latinLayout();
 
@@ -112,6 +113,83 @@ void KeyboardTest::wholeQuizByKeyboard() {
     driver->pressKey(Qt::Key_Space, " ");
     driver->pressKey(Qt::Key_Space, " "); // focus went on to "Верно" of the third
     QTRY_COMPARE(driver->textOf(Label29), "Ваш результат 4 баллов - Нормально");
+}
+
+// What a blind player hears, told as one notice per step: the news of the step,
+// one sentence a line, the verdict first.
+void KeyboardTest::aScreenReaderIsToldEachStep() {
+    using Notices = QStringList;
+    driver->pressKey(Qt::Key_Space, " ");
+    QCOMPARE(driver->takeNotices(), Notices{"Вопрос первый: где и когда родилась Зэнни?\n"
+                                            "а)Париж , 1868.\n"
+                                            "б)Москва , 1876.\n"
+                                            "в)Санкт – Петербурге , 1872."});
+    driver->type(u'в');
+    QCOMPARE(driver->takeNotices(), Notices{"Правильно!\n"
+                                            "Вопрос второй: настоящее имя Зэнни -.\n"
+                                            "а)Елена Корвельская.\n"
+                                            "б)Надежда Корвельская.\n"
+                                            "в)Мария Корвельская."});
+    driver->type(u'2');
+    QCOMPARE(driver->takeNotices(), Notices{"Правильно!\n" // the same verdict again
+                                            "Вопрос третий: куда в 1920 году отъехала Зэнни?\n"
+                                            "а)Киев.\n"
+                                            "б)Константинополь.\n"
+                                            "в)Париж."});
+    driver->type(u'а');
+    QCOMPARE(driver->takeNotices(), Notices{"Неправильно!\n"
+                                            "Соотнесите дату написания и название произведения.\n"
+                                            "1)\"Воспоминания\".\n"
+                                            "2)\"Тихая заводь\".\n"
+                                            "3)\"Рысь\".\n"
+                                            "4)\"Всё о любви\".\n"
+                                            "5)\"Земная радуга\".\n"
+                                            "в)1923.\n"
+                                            "д)1952.\n"
+                                            "а)1931.\n"
+                                            "г)1946.\n"
+                                            "б)1921."});
+
+    // The board: each pick-up, each move of the mark, each put-down and drop.
+    driver->type(u'3');
+    QCOMPARE(driver->takeNotices(), Notices{"Взято: 3)\"Рысь\".\nГод: в)1923."});
+    driver->pressKey(Qt::Key_Down);
+    QCOMPARE(driver->takeNotices(), Notices{"Год: д)1952."});
+    driver->pressKey(Qt::Key_Escape);
+    QCOMPARE(driver->takeNotices(), Notices{"Положено: 3)\"Рысь\"."});
+    driver->type(u'3');
+    driver->pressKey(Qt::Key_Return);
+    QCOMPARE(driver->takeNotices(),
+             (Notices{"Взято: 3)\"Рысь\".\nГод: в)1923.", "Положено: 3)\"Рысь\".\nВерно!"}));
+    for (const auto& [title, year] : {std::pair{u'1', u'а'}, {u'4', u'г'}, {u'5', u'д'}}) {
+        driver->type(title);
+        QCOMPARE(driver->takeNotices().size(), 1);
+        driver->type(year);
+        const QStringList drop = driver->takeNotices();
+        QCOMPARE(drop.size(), 1);
+        QVERIFY2(drop[0].endsWith("\nВерно!"), qPrintable(drop[0])); // each right drop is told
+    }
+    // The last drop: its verdict and the statements, which follow a moment later.
+    driver->type(u'2');
+    driver->type(u'б');
+    QCOMPARE(driver->takeNotices(),
+             (Notices{"Взято: 2)\"Тихая заводь\".\nГод: б)1921.",
+                      "Положено: 2)\"Тихая заводь\".\n"
+                      "Верно!\n"
+                      "Верны ли утверждения?\n"
+                      "Любимый жанр Зэнни - миниатюра.\n"
+                      "Зэнни считала себя юмористкой.\n"
+                      "Рассказы Зэнни были настолько популярны, что даже существовали духи и "
+                      "конфеты с её именем."}));
+
+    // The boxes speak for themselves when they take the focus; their answers tell a verdict.
+    driver->pressKey(Qt::Key_Tab);
+    driver->pressKey(Qt::Key_Space, " ");
+    QCOMPARE(driver->takeNotices(), Notices{"Правильно!"});
+    driver->pressKey(Qt::Key_Space, " ");
+    QCOMPARE(driver->takeNotices(), Notices{"Неправильно!"});
+    driver->pressKey(Qt::Key_Space, " ");
+    QCOMPARE(driver->takeNotices(), Notices{"Правильно!\nВаш результат 3,8 баллов - Нормально."});
 }
 
 void KeyboardTest::keysThatDoNothing() {

@@ -36,6 +36,7 @@ private slots:
     void wronglyDroppedTitleScoresOnItsOwnYear();
     void dragFeedbackFollowsThePointer();
     void dropTargetIsMarked();
+    void aScreenReaderIsToldOfADrag();
     void dragThatLosesItsRelease_data();
     void dragThatLosesItsRelease();
     void quickSecondGrabDrags();
@@ -257,6 +258,27 @@ void WindowTest::dropTargetIsMarked() {
     driver->release(WindowDriver::centreOf(Label18));
     QVERIFY(!mark()->isVisible() && !feedback()->isVisible());
     QCOMPARE(driver->textOf(Label23), "Верно!");
+}
+
+void WindowTest::aScreenReaderIsToldOfADrag() {
+    toMatchingBoard();
+    (void)driver->takeNotices();
+    driver->press(WindowDriver::centreOf(Label15)); // "Рысь"
+    QCOMPARE(driver->takeNotices(), QStringList{"Взято: 3)\"Рысь\"."});
+    // Each year the title comes over is told once, however long it stays there.
+    driver->moveTo(WindowDriver::centreOf(Label21));
+    driver->moveTo(WindowDriver::centreOf(Label21) + QPoint(4, 2));
+    QCOMPARE(driver->takeNotices(), QStringList{"Год: д)1952."});
+    driver->moveTo(WindowDriver::at(1000, 3000)); // off every year: nothing to tell
+    QCOMPARE(driver->takeNotices(100), QStringList{});
+    driver->moveTo(WindowDriver::centreOf(Label18));
+    driver->release(WindowDriver::centreOf(Label18));
+    QCOMPARE(driver->takeNotices(), (QStringList{"Год: в)1923.", "Положено: 3)\"Рысь\".\nВерно!"}));
+
+    // A greyed title is not picked up: nothing to tell.
+    driver->press(WindowDriver::centreOf(Label15));
+    driver->release(WindowDriver::centreOf(Label15));
+    QCOMPARE(driver->takeNotices(100), QStringList{});
 }
 
 void WindowTest::dragThatLosesItsRelease_data() {

@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 The Zenni developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+namespace zenni::ui {
+
+class Notice;
+
+// What a screen reader is told as the quiz goes: the news of each step of the
+// play (a question with its options, a verdict, a title picked up, a year marked,
+// the result line), said as one notice once the window has settled, that is when
+// no deferred screen is due; a step whose next screen follows a moment later is
+// told together with it.
+//
+// Screen readers say nothing of a label that changes or appears away from the
+// focus. What Orca does say, whatever holds the focus, is a notification that
+// shows: so each notice is an object of its own in the notification role, shown
+// once, that reads back the text it was told even when the next one follows
+// at once. The window and its focus stay as they are.
+class Announcer : public QObject {
+    Q_OBJECT
+
+public:
+    // `settled` tells whether the window shows the end of a step (no deferred
+    // screen due).
+    Announcer(QWidget& window, std::function<bool()> settled);
+    ~Announcer() override;
+
+    // Adds to the news of this step.
+    void say(const QString& text);
+    // Tells the news once control is back in the event loop, if the window has
+    // settled by then; otherwise they wait for the step that settles it.
+    void tellWhenSettled();
+
+private:
+    void tell();
+
+    QWidget& window_;
+    std::function<bool()> settled_;
+    QStringList news_;
+    bool scheduled_ = false;
+    std::vector<std::unique_ptr<Notice>> notices_;
+};
+
+} // namespace zenni::ui
