@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zenni developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+#
+# Plays PROGRAM by keyboard under the Orca screen reader and checks what Orca
+# says (orca_player.py). Everything lives in a folder of its own that goes at
+# the end: the home, the settings of Orca and of its speech server (whose dummy
+# voice speaks to no sound device), and the player's Russian locale, which the
+# speech server will not start without and which is made here rather than on the
+# system. The whole play runs in namespaces of its own: PIDs, since Orca will not
+# start while another Orca of the same user runs anywhere on the machine; and the
+# X server's sockets (a network namespace for the abstract ones, a folder of its
+# own for the others, no lock file), since an X server that meets another's lock
+# file with a PID it cannot see takes it for stale and takes over that display.
+# Then a fresh X server, a fresh D-Bus session.
+#
+# Set ZENNI_ORCA_DEBUG=FILE to keep Orca's own debug log.
+set -euo pipefail
+program=$(realpath "$1")
+here=$(realpath "$(dirname "$0")")
+
+if [ "${2:-}" = --inside ]; then
+    # PID 1 of the namespaces: the X server, then the play in a D-Bus session.
+    mount -t tmpfs -o mode=1777 tmpfs /tmp/.X11-unix
+    display_file=$ZENNI_ORCA_HOME/display
+    Xvfb -displayfd 3 -nolock -screen 0 1280x800x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+    for _ in $(seq 100); do
+        [ -s "$display_file" ] && break
+        sleep 0.1
+    done
+    export DISPLAY=:$(cat "$display_file")
+    status=0
+    dbus-run-session -- /usr/bin/python3 "$here/orca_player.py" "$program" || status=$?
+    kill %1 2>/dev/null || true
+    exit $status
+fi
+
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+mkdir -p "$home/config/speech-dispatcher" "$home/runtime" "$home/locale" "$home/orca"
+chmod 700 "$home/runtime"
+cat >"$home/config/speech-dispatcher/speechd.conf" <<'CONF'
+AudioOutputMethod "libao"
+AddModule "dummy" "sd_dummy" ""
+DefaultModule dummy
+CONF
+echo default_driver=null >"$home/.libao"
+localedef -i ru_RU -f UTF-8 "$home/locale/ru_RU.UTF-8"
+
+unset QT_QPA_PLATFORM QT_LINUX_ACCESSIBILITY_ALWAYS_ON WAYLAND_DISPLAY
+export HOME=$home ZENNI_ORCA_HOME=$home
+export XDG_CONFIG_HOME=$home/config XDG_RUNTIME_DIR=$home/runtime
+export XDG_CACHE_HOME=$home/cache XDG_DATA_HOME=$home/data
+export LOCPATH=$home/locale LANG=ru_RU.UTF-8 LANGUAGE=ru GSETTINGS_BACKEND=memory
+mkdir -p /tmp/.X11-unix
+namespace=(unshare --pid --fork --mount-proc --net --kill-child)
+[ "$(id -u)" -eq 0 ] || namespace=(unshare --user --map-root-user "${namespace[@]:1}")
+"${namespace[@]}" "$0" "$program" --inside
