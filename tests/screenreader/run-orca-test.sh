@@ -54,5 +54,16 @@ export XDG_CACHE_HOME=$home/cache XDG_DATA_HOME=$home/data
 export LOCPATH=$home/locale LANG=ru_RU.UTF-8 LANGUAGE=ru GSETTINGS_BACKEND=memory
 mkdir -p /tmp/.X11-unix
 namespace=(unshare --pid --fork --mount-proc --net --kill-child)
-[ "$(id -u)" -eq 0 ] || namespace=(unshare --user --map-root-user "${namespace[@]:1}")
+if [ "$(id -u)" -ne 0 ]; then
+    namespace=(unshare --user --map-root-user "${namespace[@]:1}")
+elif ! unshare --mount true 2>/dev/null; then
+    # In a chroot "/" is no mount point, and unshare cannot make the mounts of
+    # the new namespace private; they stay inside it all the same where no mount
+    # propagates to others.
+    if grep -q 'shared:' /proc/self/mountinfo; then
+        echo "run-orca-test.sh: in a chroot with shared mounts; run it outside" >&2
+        exit 1
+    fi
+    namespace+=(--propagation unchanged)
+fi
 "${namespace[@]}" "$0" "$program" --inside
