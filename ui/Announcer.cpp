@@ -29,17 +29,22 @@ QString joined(const QStringList& pieces) {
 
 } // namespace
 
+// A notice, and inside it the label that holds its text. Orca says a
+// notification's name and the labels inside it, but puts only the labels on a
+// braille display and in its list of recent notifications: so the text is the
+// label's, and the notice itself has no name.
 class Notice : public QObject {
 public:
-    Notice(QString text, QObject* parent)
+    Notice(const QString& text, QObject* parent)
         : QObject(parent)
-        , text_(std::move(text)) {
+        , text_(new QObject(this)) {
         setObjectName(QStringLiteral("notice"));
+        text_->setObjectName(text);
     }
-    const QString& text() const { return text_; }
+    QObject* text() const { return text_; }
 
 private:
-    QString text_;
+    QObject* text_;
 };
 
 namespace {
@@ -53,17 +58,38 @@ public:
     QAccessibleInterface* parent() const override {
         return QAccessible::queryAccessibleInterface(&window_);
     }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? static_cast<const Notice*>(object())->text() : QString();
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? QAccessible::queryAccessibleInterface(notice()->text()) : nullptr;
     }
+    int childCount() const override { return 1; }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child && child->object() == notice()->text() ? 0 : -1;
+    }
+    QString text(QAccessible::Text) const override { return {}; }
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override { return {}; }
 
 private:
+    const Notice* notice() const { return static_cast<const Notice*>(object()); }
     QWidget& window_;
+};
+
+class AccessibleNoticeText : public QAccessibleObject {
+public:
+    explicit AccessibleNoticeText(QObject* text)
+        : QAccessibleObject(text) {}
+
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(object()->parent());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? object()->objectName() : QString();
+    }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override { return {}; }
 };
 
 } // namespace
@@ -96,6 +122,7 @@ void Announcer::tell() {
     auto notice = std::make_unique<Notice>(joined(news_), this);
     news_.clear();
     QAccessible::registerAccessibleInterface(new AccessibleNotice(notice.get(), window_));
+    QAccessible::registerAccessibleInterface(new AccessibleNoticeText(notice->text()));
     QAccessibleEvent shown(notice.get(), QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
     notices_.push_back(std::move(notice));

@@ -130,10 +130,21 @@ QStringList WindowDriver::takeNotices(int wait) {
     QTest::qWait(30); // a second notice for the same step would come now
     QStringList texts;
     for (QObject* notice : fresh()) {
+        // What a screen reader reads of a notification: its name and the labels in it.
         const QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(notice);
-        texts << (spoken && spoken->role() == QAccessible::Notification
-                      ? spoken->text(QAccessible::Name)
-                      : QStringLiteral("(not a notification)"));
+        if (!spoken || spoken->role() != QAccessible::Notification) {
+            texts << QStringLiteral("(not a notification)");
+            continue;
+        }
+        QStringList read{spoken->text(QAccessible::Name)};
+        for (int i = 0; i < spoken->childCount(); ++i) {
+            if (const QAccessibleInterface* label = spoken->child(i);
+                label && label->role() == QAccessible::StaticText) {
+                read << label->text(QAccessible::Name);
+            }
+        }
+        read.removeAll(QString());
+        texts << read.join(QLatin1Char(' '));
         lastNotice_ = notice;
     }
     return texts;
