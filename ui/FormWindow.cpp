@@ -186,8 +186,16 @@ void FormWindow::orderFocus() {
 }
 
 void FormWindow::raiseEvent(Name target, Event event, std::optional<Name> source) {
+    const QWidget* focusedBefore = focusWidget();
     router_.raise(window_, target, event, source);
     tellNews(showChanges());
+    // A control the step greyed or hid hands the focus on: the screen reader
+    // names the control that takes it, but the news that follow at once cut that
+    // short, so they end with it.
+    if (const QWidget* focused = focusWidget();
+        focused && focused != focusedBefore && focused != this && focused->isEnabled()) {
+        announcer_->say(focused->accessibleName());
+    }
 }
 
 std::vector<Name> FormWindow::showChanges() {

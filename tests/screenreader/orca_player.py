@@ -147,11 +147,13 @@ try:
     step("Return", ["Верно!"] + STATEMENTS, "the last drop, then the statements' question")
 
     step("Tab", ["Верно: Любимый жанр Зэнни - миниатюра"], "a box names its statement")
-    # An answered box is greyed, and the focus moves on to the next statement's box.
-    said = step("space", ["Правильно!"], "a statement answered")
-    check(heard_after(said, ["Верно: Зэнни считала себя юмористкой"]),
-          "the focus moves on to the next statement")
-    step("space", ["Неправильно!"], "a wrong statement answer")
+    # An answered box is greyed, and the focus moves on to the next statement's
+    # box: Orca names it, and the verdict that follows names it again.
+    said = step("space", ["Правильно!", "Верно: Зэнни считала себя юмористкой"],
+                "a statement answered, and where the focus went")
+    check(heard_after(said, ["Верно: Зэнни считала себя юмористкой", "кнопка-флажок"]),
+          "the focus moves on to the next statement's box")
+    step("space", ["Неправильно!", "Верно: Рассказы Зэнни"], "a wrong statement answer")
     step("space", ["Правильно!", "Ваш результат 3,6 баллов - Нормально"],
          "the last verdict, then the result line")
 finally:

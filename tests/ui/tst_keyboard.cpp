@@ -182,12 +182,16 @@ void KeyboardTest::aScreenReaderIsToldEachStep() {
                       "Рассказы Зэнни были настолько популярны, что даже существовали духи и "
                       "конфеты с её именем."}));
 
-    // The boxes speak for themselves when they take the focus; their answers tell a verdict.
+    // The boxes speak for themselves when they take the focus; an answer tells
+    // its verdict, and the box the focus moved on to, whose name the verdict cuts
+    // short in a screen reader's voice.
     driver->pressKey(Qt::Key_Tab);
     driver->pressKey(Qt::Key_Space, " ");
-    QCOMPARE(driver->takeNotices(), Notices{"Правильно!"});
+    QCOMPARE(driver->takeNotices(), Notices{"Правильно!\nВерно: Зэнни считала себя юмористкой."});
     driver->pressKey(Qt::Key_Space, " ");
-    QCOMPARE(driver->takeNotices(), Notices{"Неправильно!"});
+    QCOMPARE(driver->takeNotices(),
+             Notices{"Неправильно!\nВерно: Рассказы Зэнни были настолько популярны, что даже "
+                     "существовали духи и конфеты с её именем."});
     driver->pressKey(Qt::Key_Space, " ");
     QCOMPARE(driver->takeNotices(), Notices{"Правильно!\nВаш результат 3,8 баллов - Нормально."});
 }
