@@ -29,16 +29,18 @@ cd "$work"
 for _ in $(seq 20); do
     sleep 0.5
     rm -f wayland-screenshot-*.png
-    env -u FONTCONFIG_FILE weston-screenshooter >/dev/null 2>&1 || continue
+    # Neither may hang the test: each try is bounded.
+    timeout 20 env -u FONTCONFIG_FILE weston-screenshooter >"$work/shooter.log" 2>&1 || continue
     shot=$(ls wayland-screenshot-*.png 2>/dev/null | head -n 1 || true)
     [ -n "$shot" ] || continue
     if ZENNI_COMPOSITOR_SHOT="$work/$shot" QT_QPA_PLATFORM=offscreen \
-        "$checker" foundInTheCompositorsShot >"$work/check.log" 2>&1; then
+        timeout 20 "$checker" foundInTheCompositorsShot >"$work/check.log" 2>&1; then
         cat "$work/check.log"
         exit 0
     fi
 done
 echo "== the checker"; cat "$work/check.log" 2>/dev/null || true
+echo "== the screenshooter"; cat "$work/shooter.log" 2>/dev/null || true
 echo "== weston"; cat "$work/weston.log"
 echo "== the program"; cat "$work/program.log"
 exit 1
