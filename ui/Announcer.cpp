@@ -27,27 +27,25 @@ QString joined(const QStringList& pieces) {
     return sentences.join(QLatin1Char('\n'));
 }
 
-} // namespace
-
 // A notice, and inside it the label that holds its text. Orca says a
 // notification's name and the labels inside it, but puts only the labels on a
 // braille display and in its list of recent notifications: so the text is the
 // label's, and the notice itself has no name.
 class Notice : public QObject {
 public:
-    Notice(const QString& text, QObject* parent)
+    Notice(QString text, QObject* parent)
         : QObject(parent)
-        , text_(new QObject(this)) {
+        , text_(std::move(text))
+        , label_(new QObject(this)) {
         setObjectName(QStringLiteral("notice"));
-        text_->setObjectName(text);
     }
-    QObject* text() const { return text_; }
+    const QString& text() const { return text_; }
+    QObject* label() const { return label_; }
 
 private:
-    QObject* text_;
+    QString text_;
+    QObject* label_;
 };
-
-namespace {
 
 class AccessibleNotice : public QAccessibleObject {
 public:
@@ -59,11 +57,11 @@ public:
         return QAccessible::queryAccessibleInterface(&window_);
     }
     QAccessibleInterface* child(int index) const override {
-        return index == 0 ? QAccessible::queryAccessibleInterface(notice()->text()) : nullptr;
+        return index == 0 ? QAccessible::queryAccessibleInterface(notice()->label()) : nullptr;
     }
     int childCount() const override { return 1; }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        return child && child->object() == notice()->text() ? 0 : -1;
+        return child && child->object() == notice()->label() ? 0 : -1;
     }
     QString text(QAccessible::Text) const override { return {}; }
     QAccessible::Role role() const override { return QAccessible::Notification; }
@@ -76,20 +74,23 @@ private:
 
 class AccessibleNoticeText : public QAccessibleObject {
 public:
-    explicit AccessibleNoticeText(QObject* text)
-        : QAccessibleObject(text) {}
+    explicit AccessibleNoticeText(QObject* label)
+        : QAccessibleObject(label) {}
 
     QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(object()->parent());
+        return QAccessible::queryAccessibleInterface(notice());
     }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? object()->objectName() : QString();
+        return t == QAccessible::Name ? notice()->text() : QString();
     }
     QAccessible::Role role() const override { return QAccessible::StaticText; }
     QAccessible::State state() const override { return {}; }
+
+private:
+    Notice* notice() const { return static_cast<Notice*>(object()->parent()); }
 };
 
 } // namespace
@@ -98,8 +99,6 @@ Announcer::Announcer(QWidget& window, std::function<bool()> settled)
     : QObject(&window)
     , window_(window)
     , settled_(std::move(settled)) {}
-
-Announcer::~Announcer() = default;
 
 void Announcer::say(const QString& text) {
     if (!text.trimmed().isEmpty()) {
@@ -119,15 +118,15 @@ void Announcer::tell() {
     if (news_.isEmpty() || !settled_()) {
         return;
     }
-    auto notice = std::make_unique<Notice>(joined(news_), this);
+    auto* notice = new Notice(joined(news_), this);
     news_.clear();
-    QAccessible::registerAccessibleInterface(new AccessibleNotice(notice.get(), window_));
-    QAccessible::registerAccessibleInterface(new AccessibleNoticeText(notice->text()));
-    QAccessibleEvent shown(notice.get(), QAccessible::ObjectShow);
+    QAccessible::registerAccessibleInterface(new AccessibleNotice(notice, window_));
+    QAccessible::registerAccessibleInterface(new AccessibleNoticeText(notice->label()));
+    QAccessibleEvent shown(notice, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
-    notices_.push_back(std::move(notice));
-    if (notices_.size() > kNoticesKept) {
-        notices_.erase(notices_.begin());
+    // The notices are the announcer's only children, oldest first.
+    if (children().size() > qsizetype(kNoticesKept)) {
+        delete children().first();
     }
 }
 

@@ -6,14 +6,10 @@
 #include <QStringList>
 
 #include <functional>
-#include <memory>
-#include <vector>
 
 class QWidget;
 
 namespace zenni::ui {
-
-class Notice;
 
 // What a screen reader is told as the quiz goes: the news of each step of the
 // play (a question with its options, a verdict, a title picked up, a year marked,
@@ -33,7 +29,6 @@ public:
     // `settled` tells whether the window shows the end of a step (no deferred
     // screen due).
     Announcer(QWidget& window, std::function<bool()> settled);
-    ~Announcer() override;
 
     // Adds to the news of this step.
     void say(const QString& text);
@@ -48,7 +43,6 @@ private:
     std::function<bool()> settled_;
     QStringList news_;
     bool scheduled_ = false;
-    std::vector<std::unique_ptr<Notice>> notices_;
 };
 
 } // namespace zenni::ui

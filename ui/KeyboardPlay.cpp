@@ -158,10 +158,7 @@ void KeyboardPlay::dropHeld(Name year) {
         return; // a greyed year takes no key
     }
     const Name title = *held_;
-    held_.reset();
-    marked_.reset();
-    mark_.hide();
-    feedback_.putDown();
+    putDown();
     raiseEvent_(year, Event::DragDrop, title);
 }
 
