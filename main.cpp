@@ -28,15 +28,17 @@ int main(int argc, char* argv[]) {
 
     zenni::model::WindowModel window =
         zenni::model::startUp(zenni::ui::systemDecimalSeparator(), zenni::quiz::router());
-    zenni::ui::FormWindow form(window, zenni::quiz::router());
-    // Wayland compositors often leave the frame to the program, and the toolkit's
-    // own has minimize and maximize buttons that this window cannot honour.
-    std::unique_ptr<zenni::ui::WaylandFrame> frame;
+    auto form = std::make_unique<zenni::ui::FormWindow>(window, zenni::quiz::router());
+    // The window on the desktop owns the form: it is the form itself, or on
+    // Wayland a frame around it. Wayland compositors often leave the frame to the
+    // program, and the toolkit's own has minimize and maximize buttons that this
+    // window cannot honour. The model outlives both, having been made first.
+    std::unique_ptr<QWidget> topLevel;
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        frame = std::make_unique<zenni::ui::WaylandFrame>(form);
-        frame->show();
+        topLevel = std::make_unique<zenni::ui::WaylandFrame>(std::move(form));
     } else {
-        form.show();
+        topLevel = std::move(form);
     }
+    topLevel->show();
     return app.exec();
 }

@@ -21,24 +21,24 @@ namespace {
 constexpr int kTitleBarHeight = 30;
 }
 
-WaylandFrame::WaylandFrame(FormWindow& form)
+WaylandFrame::WaylandFrame(std::unique_ptr<FormWindow> owned)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
-    , form_(form)
+    , form_(*owned)
     , titleBar_(new QWidget(this)) {
     presentAsFrame(staticMetaObject);
-    setWindowTitle(form.windowTitle());
-    setAccessibleName(form.accessibleName());
+    setWindowTitle(form_.windowTitle());
+    setAccessibleName(form_.accessibleName());
     const QIcon icon = iconFor(model::Picture::Icon);
     setWindowIcon(icon);
-    setPalette(form.palette());
+    setPalette(form_.palette());
 
     titleBar_->setFixedHeight(kTitleBarHeight);
     titleBar_->setAutoFillBackground(true);
     QPalette bar = titleBar_->palette();
     bar.setColor(QPalette::Window, bar.color(QPalette::Button));
     titleBar_->setPalette(bar);
-    auto* title = new QLabel(form.windowTitle(), titleBar_);
-    QFont bold = form.font(); // the window's own face, the same on every machine
+    auto* title = new QLabel(form_.windowTitle(), titleBar_);
+    QFont bold = form_.font(); // the window's own face, the same on every machine
     bold.setBold(true);
     title->setFont(bold);
     title->setAlignment(Qt::AlignCenter);
@@ -51,10 +51,14 @@ WaylandFrame::WaylandFrame(FormWindow& form)
     closeButton_ = close;
     auto* iconLabel = new QLabel(titleBar_);
     iconLabel->setPixmap(icon.pixmap(QSize(16, 16), devicePixelRatioF()));
+    iconLabel->setAlignment(Qt::AlignCenter);
+    // The title stays centred over the window: the icon and the button stand in
+    // square boxes of the same size at either end.
+    iconLabel->setFixedSize(kTitleBarHeight, kTitleBarHeight);
+    close->setFixedSize(kTitleBarHeight, kTitleBarHeight);
     auto* barLayout = new QHBoxLayout(titleBar_);
-    barLayout->setContentsMargins(8, 0, 4, 0);
-    // The title stays centred over the window: the icon's side is as wide as the button's.
-    iconLabel->setFixedWidth(kTitleBarHeight);
+    barLayout->setContentsMargins(0, 0, 0, 0);
+    barLayout->setSpacing(0);
     barLayout->addWidget(iconLabel);
     barLayout->addWidget(title, 1);
     barLayout->addWidget(closeButton_);
@@ -66,7 +70,7 @@ WaylandFrame::WaylandFrame(FormWindow& form)
     // The form keeps its own size and every behaviour of its own, the focus where
     // it put it included; only its frame is drawn here.
     QWidget* focused = form_.focusWidget();
-    form_.setParent(this, Qt::Widget);
+    owned.release()->setParent(this, Qt::Widget);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

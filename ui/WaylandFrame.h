@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QAbstractButton;
 
 namespace zenni::ui {
@@ -19,7 +21,10 @@ class WaylandFrame : public QWidget {
     Q_OBJECT
 
 public:
-    explicit WaylandFrame(FormWindow& form);
+    // Takes the form in, as a child that it owns.
+    explicit WaylandFrame(std::unique_ptr<FormWindow> form);
+
+    FormWindow& form() const { return form_; }
 
     QWidget* titleBar() const { return titleBar_; }
     QAbstractButton* closeButton() const { return closeButton_; }

@@ -30,18 +30,19 @@ private slots:
     void init() {
         window_ = std::make_unique<zenni::model::WindowModel>(
             zenni::model::startUp(",", zenni::quiz::router()));
-        form_ = std::make_unique<FormWindow>(*window_, zenni::quiz::router());
-        frame_ = std::make_unique<WaylandFrame>(*form_);
+        frame_ = std::make_unique<WaylandFrame>(
+            std::make_unique<FormWindow>(*window_, zenni::quiz::router()));
+        form_ = &frame_->form();
         frame_->show();
         QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
     }
     void cleanup() {
-        frame_.reset();
-        form_.release(); // the frame owned it
+        frame_.reset(); // and the form with it
         window_.reset();
     }
 
     void closeButtonAlone();
+    void titleCentredOverTheWindow();
     void formKeepsItsSizeAndPlays();
     void closeButtonCloses();
     void startButtonHoldsTheFocus();
@@ -49,7 +50,7 @@ private slots:
 
 private:
     std::unique_ptr<zenni::model::WindowModel> window_;
-    std::unique_ptr<FormWindow> form_;
+    FormWindow* form_ = nullptr;
     std::unique_ptr<WaylandFrame> frame_;
 };
 
@@ -65,6 +66,23 @@ void WaylandFrameTest::closeButtonAlone() {
         texts << label->text();
     }
     QVERIFY(texts.contains("Зэнни"));
+}
+
+void WaylandFrameTest::titleCentredOverTheWindow() {
+    const QLabel* title = nullptr;
+    for (const QLabel* label : frame_->titleBar()->findChildren<QLabel*>()) {
+        if (label->text() == "Зэнни") {
+            title = label;
+        }
+    }
+    QVERIFY(title);
+    // The label centres its text in its box: the box must stand mid-window.
+    const int left = title->mapTo(frame_.get(), QPoint(0, 0)).x();
+    const int right = frame_->width() - (left + title->width());
+    QVERIFY2(qAbs(left - right) <= 1, qPrintable(QString("the title's box: %1 px from the left, "
+                                                         "%2 px from the right")
+                                                     .arg(left)
+                                                     .arg(right)));
 }
 
 void WaylandFrameTest::formKeepsItsSizeAndPlays() {
