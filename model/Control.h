@@ -86,9 +86,6 @@ struct Box {
 
     constexpr Twips right() const { return left + width; }
     constexpr Twips bottom() const { return top + height; }
-    constexpr bool contains(Twips x, Twips y) const {
-        return x >= left && x < right() && y >= top && y < bottom();
-    }
     friend constexpr bool operator==(const Box&, const Box&) = default;
 };
 

@@ -8,7 +8,7 @@ namespace zenni::model {
 
 bool Router::raise(WindowModel& window, Name target, Event event,
                    std::optional<Name> source) const {
-    if (!window.answers(target)) {
+    if (!window.takesEvents(target)) {
         return false;
     }
     if (event == Event::DragDrop && (!source || !window.canDrag(*source))) {

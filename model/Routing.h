@@ -41,8 +41,6 @@ public:
     // Whether some handler is written for (control, event), whatever its state.
     bool handles(Name control, Event event) const;
 
-    std::span<const Route> routes() const { return routes_; }
-
 private:
     const Route* find(Name control, Event event) const;
 

@@ -48,13 +48,13 @@ void WindowModel::AddToCell(Name cell, double step) {
     setCaption(cell, formatCellNumber(CellValue(cell) + step, decimalSeparator_));
 }
 
-bool WindowModel::answers(Name name) const {
+bool WindowModel::takesEvents(Name name) const {
     const Control& c = (*this)[name];
     return c.Enabled && (c.Visible || !isWidget(c.cls));
 }
 
 bool WindowModel::canDrag(Name name) const {
-    return answers(name) && (*this)[name].DragMode == Drag::Automatic;
+    return takesEvents(name) && (*this)[name].DragMode == Drag::Automatic;
 }
 
 std::vector<Name> WindowModel::dueTimers() const {

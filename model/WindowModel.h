@@ -24,7 +24,6 @@ public:
 
     const Control& operator[](Name name) const { return controls_[indexOf(name)]; }
     const std::array<Control, kControlCount>& controls() const { return controls_; }
-    const std::string& decimalSeparator() const { return decimalSeparator_; }
 
     // Operations of the handlers. Setting a property to the value it has is harmless.
     void setCaption(Name name, std::string_view caption);
@@ -40,7 +39,7 @@ public:
 
     // Whether an event on the control may reach its handler: it is enabled and,
     // unless it is the window or a timer, visible.
-    bool answers(Name name) const;
+    bool takesEvents(Name name) const;
     // Whether a press on the control starts a drag.
     bool canDrag(Name name) const;
     // The timers that are due to tick: those whose Enabled is true.

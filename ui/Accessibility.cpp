@@ -59,6 +59,22 @@ QString spokenName(model::Name name) {
     }
 }
 
+QString spokenPickUp(const QString& title) {
+    return QStringLiteral("Взято: ") + title;
+}
+
+QString spokenYearMarked(const QString& year) {
+    return QStringLiteral("Год: ") + year;
+}
+
+QString spokenPutDown(const QString& title) {
+    return QStringLiteral("Положено: ") + title;
+}
+
+QString spokenBox(const QString& caption, const QString& statement) {
+    return caption + QStringLiteral(": ") + statement;
+}
+
 bool saidFirst(model::Name name) {
     return name == model::Name::Label23;
 }

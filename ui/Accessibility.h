@@ -20,6 +20,15 @@ void presentAsFrame(const QMetaObject& widgetClass);
 // captions.
 QString spokenName(model::Name name);
 
+// What a screen reader is told of the title held on the board: taken up, the
+// year marked for it, put down (a drop's verdict follows the put-down).
+QString spokenPickUp(const QString& title);
+QString spokenYearMarked(const QString& year);
+QString spokenPutDown(const QString& title);
+
+// A statement's box: "Верно" alone would not tell which statement it answers.
+QString spokenBox(const QString& caption, const QString& statement);
+
 // Whether a label's news is said before the rest of what a step brings: the
 // verdict, which tells of the answer just given.
 bool saidFirst(model::Name name);

@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "DragFeedback.h"
 
-#include "Announcer.h"
-
 #include <QPainter>
 
 namespace zenni::ui {
@@ -12,29 +10,20 @@ namespace {
 constexpr int kPadding = 3;
 }
 
-DragFeedback::DragFeedback(QWidget* parent, Announcer& announcer)
-    : QWidget(parent)
-    , announcer_(announcer) {
+DragFeedback::DragFeedback(QWidget* parent)
+    : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();
 }
 
-void DragFeedback::pickUp(const QString& caption, const QFont& font, const QPoint& topLeft) {
+void DragFeedback::show(const QString& caption, const QFont& font, const QPoint& topLeft) {
     caption_ = caption;
-    setAccessibleName(QStringLiteral("Взято: ") + caption);
-    announcer_.say(accessibleName());
     setFont(font);
     const QSize text = fontMetrics().size(Qt::TextSingleLine, caption);
     resize(text + QSize(2 * kPadding, 2 * kPadding));
     move(topLeft);
     raise();
-    show();
-}
-
-void DragFeedback::putDown() {
-    setAccessibleName(QStringLiteral("Положено: ") + caption_);
-    announcer_.say(accessibleName());
-    hide();
+    QWidget::show();
 }
 
 void DragFeedback::paintEvent(QPaintEvent*) {

@@ -6,28 +6,23 @@
 
 namespace zenni::ui {
 
-class Announcer;
-
 // What follows the pointer while a title is dragged: the title's caption in an
 // outlined box, above every control and deaf to the pointer.
 class DragFeedback : public QWidget {
     Q_OBJECT
 
 public:
-    // Tells `announcer` of each pick-up and put-down.
-    DragFeedback(QWidget* parent, Announcer& announcer);
+    explicit DragFeedback(QWidget* parent);
 
-    // Shows `caption` in `font`, the box's top-left at `topLeft`.
-    void pickUp(const QString& caption, const QFont& font, const QPoint& topLeft);
-    void follow(const QPoint& topLeft) { move(topLeft); }
-    void putDown();
+    // Shows `caption` in `font`, the box's top-left at `topLeft`, above the rest.
+    void show(const QString& caption, const QFont& font, const QPoint& topLeft);
+    void moveTo(const QPoint& topLeft) { move(topLeft); }
     const QString& caption() const { return caption_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    Announcer& announcer_;
     QString caption_;
 };
 

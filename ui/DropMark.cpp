@@ -2,23 +2,18 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "DropMark.h"
 
-#include "Announcer.h"
-
 #include <QPainter>
 
 namespace zenni::ui {
 
-DropMark::DropMark(QWidget* parent, Announcer& announcer)
-    : QWidget(parent)
-    , announcer_(announcer) {
+DropMark::DropMark(QWidget* parent)
+    : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();
 }
 
-void DropMark::markAt(const QRect& box, const QString& caption) {
+void DropMark::markAt(const QRect& box) {
     setGeometry(box.adjusted(-3, -1, 3, 1));
-    setAccessibleName(QStringLiteral("Год: ") + caption);
-    announcer_.say(accessibleName());
     raise();
     show();
 }

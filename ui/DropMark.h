@@ -6,25 +6,19 @@
 
 namespace zenni::ui {
 
-class Announcer;
-
 // The frame that marks the year a held title would be dropped on, whether the
-// mouse drags it or the keyboard holds it. Deaf to the pointer; its accessible
-// name says which year it marks.
+// pointer drags it or it is held still. Deaf to the pointer.
 class DropMark : public QWidget {
     Q_OBJECT
 
 public:
-    // Tells `announcer` of the year marked.
-    DropMark(QWidget* parent, Announcer& announcer);
+    explicit DropMark(QWidget* parent);
 
-    void markAt(const QRect& box, const QString& caption);
+    // Frames `box` (a year's), above the rest.
+    void markAt(const QRect& box);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-
-private:
-    Announcer& announcer_;
 };
 
 } // namespace zenni::ui

@@ -5,18 +5,20 @@
 #include "Accessibility.h"
 #include "Announcer.h"
 #include "Appearance.h"
-#include "DragFeedback.h"
-#include "DropMark.h"
+#include "HeldTitle.h"
 #include "KeyboardPlay.h"
 #include "LineWidget.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QTimer>
+#include <QTouchEvent>
 
 #include <algorithm>
 
@@ -53,13 +55,13 @@ protected:
 
 } // namespace
 
-FormWindow::FormWindow(model::WindowModel& window, const model::Router& router)
+FormWindow::FormWindow(model::WindowModel& model, const model::Router& router)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint)
-    , window_(window)
+    , model_(model)
     , router_(router) {
     presentAsFrame(staticMetaObject);
-    const model::Control& form = window_[Name::Form1];
+    const model::Control& form = model_[Name::Form1];
     setObjectName(text(form.designName));
     setAccessibleName(spokenName(Name::Form1));
     setWindowTitle(QString::fromStdString(form.Caption));
@@ -67,25 +69,29 @@ FormWindow::FormWindow(model::WindowModel& window, const model::Router& router)
     setPalette(designPalette(QGuiApplication::palette()));
     setBackground(this, colourFor(form.backColour, palette(), Qt::white));
     setFixedSize(rectFor(form.box).size());
+    // Fingers play as the mouse does, but a touch the system cancels does nothing.
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    // A title held still follows the pointer from year to year, and the moves of
+    // a drag whose release went elsewhere must come here too.
+    setMouseTracking(true);
     createWidgets();
     orderFocus();
-    announcer_ = new Announcer(*this, [this] { return window_.dueTimers().empty(); });
-    dragFeedback_ = new DragFeedback(this, *announcer_);
-    dropMark_ = new DropMark(this, *announcer_);
+    announcer_ = new Announcer(*this, [this] { return model_.dueTimers().empty(); });
+    held_ = std::make_unique<HeldTitle>(
+        model_, router_, *this, *announcer_,
+        [this](Name year, Name title) { raiseEvent(year, Event::DragDrop, title); });
     keyboard_ = std::make_unique<KeyboardPlay>(
-        window_, router_,
-        [this](Name target, Event event, std::optional<Name> source) {
-            raiseEvent(target, event, source);
-        },
-        [this](Name name) { return widgetFor(name); }, *dragFeedback_, *dropMark_);
+        model_, router_, *held_, [this](Name option) { raiseEvent(option, Event::Click); });
     showChanges();
+    // The start screen is no news: the window's name and its button are said as it opens.
+    model_.takeCaptionWrites();
 }
 
 FormWindow::~FormWindow() = default;
 
 void FormWindow::createWidgets() {
     const QRect client = rect();
-    for (const model::Control& c : window_.controls()) {
+    for (const model::Control& c : model_.controls()) {
         if (c.cls == ControlClass::Timer) {
             createTimer(c);
         }
@@ -110,7 +116,7 @@ void FormWindow::createWidgets() {
 
 QWidget* FormWindow::createWidget(const model::Control& c) {
     const QColor defaultText = palette().color(QPalette::Active, QPalette::WindowText);
-    const model::Font& windowFont = window_[Name::Form1].font;
+    const model::Font& windowFont = model_[Name::Form1].font;
     switch (c.cls) {
     case ControlClass::Label: {
         auto* label = new QLabel(this);
@@ -118,6 +124,9 @@ QWidget* FormWindow::createWidget(const model::Control& c) {
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setWordWrap(true);
+        // Moves with no button held pass through to the window, which tracks them
+        // (a label ignores them, but only if it tracks them too).
+        label->setMouseTracking(true);
         label->setFont(fontFor(c.font, windowFont));
         setForeground(label, colourFor(c.foreColour, palette(), defaultText));
         return label;
@@ -133,7 +142,7 @@ QWidget* FormWindow::createWidget(const model::Control& c) {
         setBackground(box, background);
         setForeground(box, caption, greyedOn(caption, background));
         connect(box, &QCheckBox::clicked, this, [this, name = c.name](bool checked) {
-            window_.setChecked(name, checked);
+            model_.setChecked(name, checked);
             raiseEvent(name, Event::Click);
         });
         return box;
@@ -150,6 +159,7 @@ QWidget* FormWindow::createWidget(const model::Control& c) {
         auto* image = new QLabel(this);
         image->setGeometry(rectFor(c.box));
         image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        image->setMouseTracking(true);
         return image; // the picture is decoded when it is first shown
     }
     case ControlClass::Line:
@@ -177,7 +187,7 @@ void FormWindow::orderFocus() {
     // The start button first, then the check boxes in the order of the design.
     QWidget* previous = widgetFor(Name::Command1);
     previous->setFocus();
-    for (const model::Control& c : window_.controls()) {
+    for (const model::Control& c : model_.controls()) {
         if (c.cls == ControlClass::CheckBox) {
             setTabOrder(previous, widgetFor(c.name));
             previous = widgetFor(c.name);
@@ -187,55 +197,59 @@ void FormWindow::orderFocus() {
 
 void FormWindow::raiseEvent(Name target, Event event, std::optional<Name> source) {
     const QWidget* focusedBefore = focusWidget();
-    router_.raise(window_, target, event, source);
-    tellNews(showChanges());
-    // A control the step greyed or hid hands the focus on: the screen reader
-    // names the control that takes it, but the news that follow at once cut that
-    // short, so they end with it.
-    if (const QWidget* focused = focusWidget();
-        focused && focused != focusedBefore && focused != this && focused->isEnabled()) {
-        announcer_->say(focused->accessibleName());
-    }
+    router_.raise(model_, target, event, source);
+    std::vector<Name> appeared = showChanges();
+    keepFocusInWindow();
+    tellNews(std::move(appeared), focusedBefore);
 }
 
 std::vector<Name> FormWindow::showChanges() {
-    std::vector<Name> news;
-    for (const Name name : window_.takeChanges()) {
-        const model::Control& c = window_[name];
+    std::vector<Name> appeared;
+    for (const Name name : model_.takeChanges()) {
+        const model::Control& c = model_[name];
         if (c.cls == ControlClass::Timer) {
             syncTimer(c);
             continue;
         }
         const QWidget* widget = widgetFor(name);
-        const bool appears = widget && widget->isHidden() && c.Visible;
-        showControl(c);
-        if (appears && c.cls == ControlClass::Label) {
-            news.push_back(name);
+        if (widget && widget->isHidden() && c.Visible && c.cls == ControlClass::Label) {
+            appeared.push_back(name);
         }
+        showControl(c);
     }
-    for (const Name name : window_.takeCaptionWrites()) {
-        const model::Control& c = window_[name];
+    return appeared;
+}
+
+void FormWindow::keepFocusInWindow() {
+    // Qt leaves the focus on a button hidden with nothing after it to take it;
+    // give it to the window, so that the keys come to the quiz.
+    if (QWidget* focused = focusWidget(); focused && focused != this && focused->isHidden()) {
+        setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void FormWindow::tellNews(std::vector<Name> appeared, const QWidget* focusedBefore) {
+    std::vector<Name> news = std::move(appeared);
+    for (const Name name : model_.takeCaptionWrites()) {
+        const model::Control& c = model_[name];
         if (c.cls == ControlClass::Label && c.Visible && widgetFor(name)) {
             news.push_back(name);
         }
     }
     std::ranges::sort(news);
     news.erase(std::ranges::unique(news).begin(), news.end());
-    // Qt leaves the focus on a button hidden with nothing after it to take it;
-    // give it to the window, so that the keys come to the quiz.
-    if (QWidget* focused = focusWidget(); focused && focused != this && focused->isHidden()) {
-        setFocus(Qt::OtherFocusReason);
-    }
-    return news;
-}
-
-void FormWindow::tellNews(const std::vector<Name>& labels) {
     // The verdict first: it tells of the answer just given, and what the answer
     // brought to the screen comes after it.
-    std::vector<Name> order = labels;
-    std::ranges::stable_partition(order, saidFirst);
-    for (const Name name : order) {
-        announcer_->say(QString::fromStdString(window_[name].Caption));
+    std::ranges::stable_partition(news, saidFirst);
+    for (const Name name : news) {
+        announcer_->say(QString::fromStdString(model_[name].Caption));
+    }
+    // A control the step greyed or hid hands the focus on: the screen reader
+    // names the control that takes it, but the news that follow at once cut that
+    // short, so they end with it.
+    if (const QWidget* focused = focusWidget();
+        focused && focused != focusedBefore && focused != this && focused->isEnabled()) {
+        announcer_->say(focused->accessibleName());
     }
     announcer_->tellWhenSettled(); // what was said before a deferred screen
 }
@@ -280,7 +294,7 @@ void FormWindow::showControl(const model::Control& c) {
     if (c.cls == ControlClass::CheckBox && c.Visible) {
         // "Верно" alone would not tell a screen reader's user which statement it answers.
         auto* box = static_cast<QCheckBox*>(widget);
-        box->setAccessibleName(box->text() + ": " + captionAbove(box));
+        box->setAccessibleName(spokenBox(box->text(), captionAbove(box)));
     }
 }
 
@@ -296,62 +310,16 @@ std::optional<Name> FormWindow::controlAt(const QPoint& point) const {
     return std::nullopt;
 }
 
+bool FormWindow::isGreyedLabel(Name name) const {
+    const model::Control& c = model_[name];
+    return c.cls == ControlClass::Label && c.Visible && !c.Enabled;
+}
+
 void FormWindow::mousePressEvent(QMouseEvent* event) {
     // Presses on labels and pictures reach the window: they take no mouse input of
     // their own, and a greyed control passes it on.
     if (event->button() == Qt::LeftButton) {
-        takePress(event->position().toPoint(), true);
-    }
-}
-
-void FormWindow::takePress(const QPoint& point, bool mayClick) {
-    cancelDrag();         // a drag whose release never came
-    keyboard_->putDown(); // the mouse takes over from the keyboard
-    const std::optional<Name> hit = controlAt(point);
-    pressed_ = mayClick ? hit : std::nullopt;
-    if (hit && window_.canDrag(*hit)) {
-        startDrag(*hit, point);
-    }
-}
-
-void FormWindow::mouseMoveEvent(QMouseEvent* event) {
-    if (!dragged_) {
-        return;
-    }
-    if (!(event->buttons() & Qt::LeftButton)) {
-        cancelDrag(); // the button went up where the window did not see it
-        return;
-    }
-    const QPoint point = event->position().toPoint();
-    std::optional<Name> target = controlAt(point);
-    if (target && !(window_.answers(*target) && router_.handles(*target, Event::DragDrop))) {
-        target.reset(); // not a year that would take the title
-    }
-    if (!target) {
-        dropMark_->hide();
-        dragFeedback_->follow(point - dragHold_);
-    } else if (target != dropTarget_) {
-        // Over a year that would take the title: the year is marked (and named to
-        // a screen reader once), and the title waits beside it, off its text.
-        const QRect year = widgetFor(*target)->geometry();
-        dropMark_->markAt(year, QString::fromStdString(window_[*target].Caption));
-        dragFeedback_->follow(year.topRight() + QPoint(12, 0));
-    }
-    dropTarget_ = target;
-}
-
-void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
-        return;
-    }
-    const QPoint point = event->position().toPoint();
-    if (dragged_) {
-        endDrag(point);
-        return;
-    }
-    const std::optional<Name> pressed = std::exchange(pressed_, std::nullopt);
-    if (pressed && controlAt(point) == pressed && window_[*pressed].cls == ControlClass::Label) {
-        raiseEvent(*pressed, Event::Click);
+        pointerDown(event->position().toPoint(), true);
     }
 }
 
@@ -360,15 +328,177 @@ void FormWindow::mouseDoubleClickEvent(QMouseEvent* event) {
     // answered, and the next question's option now stands under the pointer. It
     // may take a title up again, though, as any press on one does.
     if (event->button() == Qt::LeftButton) {
-        takePress(event->position().toPoint(), false);
+        pointerDown(event->position().toPoint(), false);
+    }
+}
+
+void FormWindow::mouseMoveEvent(QMouseEvent* event) {
+    pointerMoved(event->position().toPoint(), event->buttons() & Qt::LeftButton);
+}
+
+void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        pointerUp(event->position().toPoint());
+    }
+}
+
+void FormWindow::pointerDown(const QPoint& point, bool mayClick) {
+    if (held_->isDragged()) {
+        pointerCancelled(); // a drag whose release never came
+    }
+    const std::optional<Name> hit = controlAt(point);
+    press_ = Press{hit, point, mayClick};
+    if (hit && held_->canTakeUp(*hit)) {
+        // A press on a title takes it up at once, to drag it; a press that does
+        // not move becomes a click on it when it ends.
+        press_->titleWasHeld = held_->title() == hit;
+        held_->takeUpToDrag(*hit, point);
+        setCursor(Qt::ClosedHandCursor);
+    } else if (held_->title() && !(hit && (held_->wouldTake(*hit) || isGreyedLabel(*hit)))) {
+        // A title held still is put down by a click off the board's labels. A year
+        // that would take it takes it when the click ends there; a greyed year or
+        // title takes no click at all, and the title stays held.
+        held_->putDown();
+    }
+}
+
+void FormWindow::pointerMoved(const QPoint& point, bool held) {
+    if (held_->isDragged()) {
+        if (!held) {
+            pointerCancelled(); // the button went up where the window did not see it
+            return;
+        }
+        if (press_ && (point - press_->at).manhattanLength() >= QApplication::startDragDistance()) {
+            press_->moved = true;
+        }
+        held_->dragTo(point, controlAt(point));
+    } else if (held_->title() && !held) {
+        if (const std::optional<Name> hit = controlAt(point)) {
+            held_->mark(*hit); // the year under the pointer, if it would take the title
+        }
+    }
+}
+
+void FormWindow::pointerUp(const QPoint& point) {
+    const std::optional<Press> press = std::exchange(press_, std::nullopt);
+    const std::optional<Name> hit = controlAt(point);
+    if (held_->isDragged()) {
+        unsetCursor();
+        const Name title = *held_->title();
+        if (press && !press->moved && hit == title) {
+            // A click on a title holds it still; a click on the title held still
+            // puts it down (but not the second of a double click, which holds it).
+            if (press->titleWasHeld && press->mayClick) {
+                held_->putDown();
+            } else {
+                held_->holdStill(title);
+            }
+        } else if (!(hit && held_->dropOn(*hit))) {
+            held_->putDown(); // released where no year takes it: nothing dropped
+        }
+        return;
+    }
+    if (!press || !hit || press->control != hit) {
+        return; // a click is a press and a release on the same control
+    }
+    if (held_->title()) {
+        held_->dropOn(*hit); // a click on a year that would take the title held still
+    } else if (press->mayClick && model_[*hit].cls == ControlClass::Label) {
+        raiseEvent(*hit, Event::Click);
+    }
+}
+
+void FormWindow::pointerCancelled() {
+    press_.reset();
+    unsetCursor();
+    held_->putDown();
+}
+
+bool FormWindow::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        takeTouch(static_cast<QTouchEvent*>(event));
+        return true;
+    default:
+        return QWidget::event(event);
+    }
+}
+
+void FormWindow::takeTouch(QTouchEvent* event) {
+    // Touches are taken here, not left to become mouse events: a touch that the
+    // system cancels (a gesture, a palm) would then end as a release, and drop or
+    // answer; and a second tap beside the first would not make a double click.
+    event->accept();
+    if (event->type() == QEvent::TouchCancel) {
+        finger_.reset();
+        lastTap_.reset(); // no tap: the next one is a first tap
+        if (QAbstractButton* button = std::exchange(touchedButton_, nullptr)) {
+            button->setDown(false); // not clicked
+        }
+        pointerCancelled();
+        return;
+    }
+    for (const QEventPoint& finger : event->points()) {
+        if (finger_ && finger.id() != *finger_) {
+            continue;
+        }
+        const QPoint point = finger.position().toPoint();
+        switch (finger.state()) {
+        case QEventPoint::State::Pressed: {
+            finger_ = finger.id();
+            const QStyleHints* hints = QGuiApplication::styleHints();
+            const bool secondTap =
+                lastTap_ &&
+                event->timestamp() - lastTap_->time <= quint64(hints->mouseDoubleClickInterval()) &&
+                (point - lastTap_->at).manhattanLength() <= hints->touchDoubleTapDistance();
+            lastTap_ = secondTap ? std::nullopt : std::optional(Tap{event->timestamp(), point});
+            if (auto* button = qobject_cast<QAbstractButton*>(childAt(point));
+                button && button->isEnabled()) {
+                // The button and the boxes are pressed and clicked as the mouse does.
+                touchedButton_ = button;
+                button->setDown(true);
+                if (button->focusPolicy() & Qt::ClickFocus) {
+                    button->setFocus(Qt::MouseFocusReason);
+                }
+            } else {
+                pointerDown(point, !secondTap);
+            }
+            break;
+        }
+        case QEventPoint::State::Updated:
+        case QEventPoint::State::Stationary:
+            if (touchedButton_) {
+                touchedButton_->setDown(
+                    touchedButton_->rect().contains(touchedButton_->mapFrom(this, point)));
+            } else {
+                pointerMoved(point, true);
+            }
+            break;
+        case QEventPoint::State::Released:
+            finger_.reset();
+            if (QAbstractButton* button = std::exchange(touchedButton_, nullptr)) {
+                button->setDown(false);
+                if (button->rect().contains(button->mapFrom(this, point))) {
+                    button->click();
+                }
+            } else {
+                pointerUp(point);
+            }
+            break;
+        default:
+            break;
+        }
     }
 }
 
 void FormWindow::changeEvent(QEvent* event) {
     // A window that loses the keyboard to another one has lost the pointer too:
     // the release of a drag under way will not come.
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
-        cancelDrag();
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && held_->isDragged()) {
+        pointerCancelled();
     }
     QWidget::changeEvent(event);
 }
@@ -383,60 +513,24 @@ void FormWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-void FormWindow::startDrag(Name title, const QPoint& point) {
-    // A drag of our own rather than QDrag: no nested event loop, so no timer can
-    // tick in its middle, and it works alike on every platform plugin.
-    dragged_ = title;
-    pressed_.reset();
-    const QWidget* label = widgetFor(title);
-    dragHold_ = point - label->pos();
-    dragFeedback_->pickUp(QString::fromStdString(window_[title].Caption), label->font(),
-                          label->pos());
-    // The press holds the pointer (an implicit grab, on every platform), so the
-    // moves and the release come to this window wherever the pointer goes.
-    setCursor(Qt::ClosedHandCursor);
-    // Moves with no button held then reach the window too: they tell of a release
-    // that went elsewhere.
-    setMouseTracking(true);
-}
-
-void FormWindow::endDrag(const QPoint& point) {
-    const Name source = *dragged_;
-    cancelDrag();
-    if (const std::optional<Name> target = controlAt(point)) {
-        raiseEvent(*target, Event::DragDrop, source);
-    }
-}
-
-void FormWindow::cancelDrag() {
-    if (dragged_) {
-        dragged_.reset();
-        dropTarget_.reset();
-        setMouseTracking(false);
-        unsetCursor();
-        dropMark_->hide();
-        dragFeedback_->putDown();
-    }
-}
-
 void FormWindow::paintEvent(QPaintEvent*) {
     // The icon comes just after the first frame: decoding it at every size the
     // desktop may show takes longer than the rest of the frame, and the window
     // manager takes the icon whenever it comes.
     if (!std::exchange(iconGiven_, true)) {
         QMetaObject::invokeMethod(
-            this, [this] { setWindowIcon(iconFor(window_[Name::Form1].picture)); },
+            this, [this] { setWindowIcon(iconFor(model_[Name::Form1].picture)); },
             Qt::QueuedConnection);
     }
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
-    if (dragged_) {
-        // A mouse drag is under way: Escape ends it, as in every desktop's drag
-        // and drop, and nothing else plays.
+    if (held_->isDragged()) {
+        // A title is being dragged: Escape ends the drag, as in every desktop's
+        // drag and drop, and nothing else plays.
         if (key == Qt::Key_Escape) {
-            cancelDrag();
+            pointerCancelled();
         }
         return;
     }

@@ -12,24 +12,25 @@
 #include <optional>
 #include <vector>
 
+class QAbstractButton;
 class QTimer;
+class QTouchEvent;
 
 namespace zenni::ui {
 
 class Announcer;
-class DragFeedback;
-class DropMark;
+class HeldTitle;
 class KeyboardPlay;
 
 // The quiz window. It shows the window model with one widget per control that
-// lies in the window, created once, and turns the player's clicks, drags, keys
-// and the timers' ticks into events for the routing; after each event it shows
-// what the handler changed. It decides nothing of the quiz.
+// lies in the window, created once, and turns the player's clicks, drags,
+// touches, keys and the timers' ticks into events for the routing; after each
+// event it shows what the handler changed. It decides nothing of the quiz.
 class FormWindow : public QWidget {
     Q_OBJECT
 
 public:
-    FormWindow(model::WindowModel& window, const model::Router& router);
+    FormWindow(model::WindowModel& model, const model::Router& router);
     ~FormWindow() override;
 
     // The widget that shows a control (nullptr for the number cells and timers,
@@ -37,6 +38,7 @@ public:
     QWidget* widgetFor(model::Name name) const { return widgets_[model::indexOf(name)]; }
 
 protected:
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -47,6 +49,20 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // A press in progress, of a mouse button or a finger.
+    struct Press {
+        std::optional<model::Name> control; // what it went down on
+        QPoint at;
+        bool mayClick = true;      // not the second press of a double click or tap
+        bool moved = false;        // beyond the distance that starts a drag
+        bool titleWasHeld = false; // the title pressed was held still already
+    };
+    // The last tap's start, to tell a double tap.
+    struct Tap {
+        quint64 time = 0;
+        QPoint at;
+    };
+
     void createWidgets();
     QWidget* createWidget(const model::Control& control);
     void createTimer(const model::Control& timer);
@@ -54,37 +70,40 @@ private:
 
     void raiseEvent(model::Name target, model::Event event,
                     std::optional<model::Name> source = std::nullopt);
-    // Shows what the handlers changed; returns the labels with news, those shown
-    // by it and those written while shown, in Name order.
+    // Shows what the handlers changed; returns the labels it brought into view.
     std::vector<model::Name> showChanges();
-    void tellNews(const std::vector<model::Name>& labels);
+    // Gives the window the focus that a hidden control would keep.
+    void keepFocusInWindow();
+    // Tells the screen reader the step's news: what `appeared`, the captions
+    // written on shown labels, and the control the focus moved on to.
+    void tellNews(std::vector<model::Name> appeared, const QWidget* focusedBefore);
     void showControl(const model::Control& control);
     void syncTimer(const model::Control& timer);
 
     std::optional<model::Name> controlAt(const QPoint& point) const;
-    // A left press: it starts a drag on a title, and unless it is the second of
-    // a double click, it may end as a click on the control under it.
-    void takePress(const QPoint& point, bool mayClick);
-    void startDrag(model::Name title, const QPoint& point);
-    void endDrag(const QPoint& point);
-    // Ends a mouse drag as a release where nothing takes it would: nothing dropped.
-    void cancelDrag();
+    bool isGreyedLabel(model::Name name) const;
 
-    model::WindowModel& window_;
+    // What a mouse button or a finger does, in window coordinates.
+    void pointerDown(const QPoint& point, bool mayClick);
+    void pointerMoved(const QPoint& point, bool held);
+    void pointerUp(const QPoint& point);
+    // A press that ends with nothing done: the system took the pointer or the
+    // touch away, or Escape called the drag off.
+    void pointerCancelled();
+    void takeTouch(QTouchEvent* event);
+
+    model::WindowModel& model_;
     const model::Router& router_;
     std::array<QWidget*, model::kControlCount> widgets_{};
     std::array<QTimer*, model::kControlCount> timers_{};
     Announcer* announcer_ = nullptr;
-    DragFeedback* dragFeedback_ = nullptr;
-    DropMark* dropMark_ = nullptr;
+    std::unique_ptr<HeldTitle> held_;
     std::unique_ptr<KeyboardPlay> keyboard_;
 
-    // The press in progress: the control a click would go to, or the dragged title
-    // and where the pointer holds it.
-    std::optional<model::Name> pressed_;
-    std::optional<model::Name> dragged_;
-    std::optional<model::Name> dropTarget_; // the year marked under the dragged title
-    QPoint dragHold_;
+    std::optional<Press> press_;
+    std::optional<int> finger_; // the touch point that plays; other fingers do nothing
+    QAbstractButton* touchedButton_ = nullptr;
+    std::optional<Tap> lastTap_;
     bool iconGiven_ = false;
 };
 

@@ -2,11 +2,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "KeyboardPlay.h"
 
-#include "DragFeedback.h"
-#include "DropMark.h"
+#include "HeldTitle.h"
 
 #include <QKeyEvent>
-#include <QWidget>
 
 #include <algorithm>
 
@@ -29,43 +27,39 @@ QString digitOf(int key) {
 
 } // namespace
 
-KeyboardPlay::KeyboardPlay(const model::WindowModel& window, const model::Router& router,
-                           RaiseEvent raiseEvent, WidgetOf widgetOf, DragFeedback& feedback,
-                           DropMark& mark)
-    : window_(window)
+KeyboardPlay::KeyboardPlay(const model::WindowModel& model, const model::Router& router,
+                           HeldTitle& held, RaiseClick raiseClick)
+    : model_(model)
     , router_(router)
-    , raiseEvent_(std::move(raiseEvent))
-    , widgetOf_(std::move(widgetOf))
-    , feedback_(feedback)
-    , mark_(mark) {}
+    , held_(held)
+    , raiseClick_(std::move(raiseClick)) {}
 
 bool KeyboardPlay::keyPress(const QKeyEvent& event) {
     const int key = event.key();
     const QString typed = event.text().toLower();
 
-    if (held_) {
+    if (held_.title()) {
         // While a title is held every key is the board's.
         switch (key) {
         case Qt::Key_Escape:
-            putDown();
+            held_.putDown();
             break;
         case Qt::Key_Up:
         case Qt::Key_Down:
-            moveMark(key == Qt::Key_Up ? -1 : 1);
+            held_.moveMark(key == Qt::Key_Up ? -1 : 1);
             break;
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Space:
-            if (marked_) {
-                dropHeld(*marked_);
+            if (const auto year = held_.markedYear()) {
+                held_.dropOn(*year);
             }
             break;
         default:
             if (const auto title = titleOfDigit(key)) {
-                pickUp(*title);
-            } else if (const auto year = labelMarked(typed);
-                       year && router_.handles(*year, Event::DragDrop)) {
-                dropHeld(*year);
+                held_.holdStill(*title);
+            } else if (const auto year = labelMarked(typed)) {
+                held_.dropOn(*year); // a greyed year takes nothing
             }
             break;
         }
@@ -73,20 +67,20 @@ bool KeyboardPlay::keyPress(const QKeyEvent& event) {
     }
 
     if (isDigitKey(key)) {
-        if (const auto title = labelMarked(digitOf(key))) {
-            if (window_.canDrag(*title)) {
-                pickUp(*title);
+        if (labelMarked(digitOf(key))) {
+            if (const auto title = titleOfDigit(key)) {
+                held_.holdStill(*title);
             }
             return true;
         }
-        const std::vector<Name> rows = shownLabelsAnswering(Event::Click);
+        const std::vector<Name> rows = shownOptions();
         if (const auto row = std::size_t(key - Qt::Key_1); row < rows.size()) {
-            raiseEvent_(rows[row], Event::Click, std::nullopt);
+            raiseClick_(rows[row]);
         }
         return true;
     }
     if (const auto option = labelMarked(typed); option && router_.handles(*option, Event::Click)) {
-        raiseEvent_(*option, Event::Click, std::nullopt);
+        raiseClick_(*option);
         return true;
     }
     return false;
@@ -97,7 +91,7 @@ std::optional<Name> KeyboardPlay::labelMarked(const QString& marker) const {
         return std::nullopt;
     }
     const std::string prefix = (marker + ')').toStdString();
-    for (const model::Control& c : window_.controls()) {
+    for (const model::Control& c : model_.controls()) {
         if (c.cls == ControlClass::Label && c.Visible && c.Caption.starts_with(prefix)) {
             return c.name;
         }
@@ -110,65 +104,19 @@ std::optional<Name> KeyboardPlay::titleOfDigit(int key) const {
         return std::nullopt;
     }
     const auto title = labelMarked(digitOf(key));
-    return title && window_.canDrag(*title) ? title : std::nullopt;
+    return title && held_.canTakeUp(*title) ? title : std::nullopt;
 }
 
-std::vector<Name> KeyboardPlay::shownLabelsAnswering(Event event) const {
-    std::vector<Name> labels;
-    for (const model::Control& c : window_.controls()) {
-        if (c.cls == ControlClass::Label && window_.answers(c.name) &&
-            router_.handles(c.name, event)) {
-            labels.push_back(c.name);
+std::vector<Name> KeyboardPlay::shownOptions() const {
+    std::vector<Name> options;
+    for (const model::Control& c : model_.controls()) {
+        if (c.cls == ControlClass::Label && model_.takesEvents(c.name) &&
+            router_.handles(c.name, Event::Click)) {
+            options.push_back(c.name);
         }
     }
-    std::ranges::sort(labels, {}, [this](Name n) { return window_[n].box.top; });
-    return labels;
-}
-
-void KeyboardPlay::pickUp(Name title) {
-    held_ = title;
-    const QWidget* label = widgetOf_(title);
-    feedback_.pickUp(QString::fromStdString(window_[title].Caption), label->font(),
-                     label->pos() + QPoint(12, 12));
-    marked_.reset();
-    moveMark(1);
-}
-
-void KeyboardPlay::moveMark(int step) {
-    const std::vector<Name> years = shownLabelsAnswering(Event::DragDrop);
-    if (years.empty()) {
-        return;
-    }
-    const auto at = marked_ ? std::ranges::find(years, *marked_) : years.end();
-    std::ptrdiff_t index = 0;
-    if (at != years.end()) {
-        const auto count = std::ptrdiff_t(years.size());
-        index = ((at - years.begin()) + step + count) % count;
-    } else if (step < 0) {
-        index = std::ptrdiff_t(years.size()) - 1;
-    }
-    marked_ = years[std::size_t(index)];
-    const QWidget* year = widgetOf_(*marked_);
-    mark_.markAt(year->geometry(), QString::fromStdString(window_[*marked_].Caption));
-    feedback_.follow(year->geometry().topRight() + QPoint(12, 0));
-}
-
-void KeyboardPlay::dropHeld(Name year) {
-    if (!window_.answers(year)) {
-        return; // a greyed year takes no key
-    }
-    const Name title = *held_;
-    putDown();
-    raiseEvent_(year, Event::DragDrop, title);
-}
-
-void KeyboardPlay::putDown() {
-    if (held_) {
-        held_.reset();
-        marked_.reset();
-        mark_.hide();
-        feedback_.putDown();
-    }
+    std::ranges::sort(options, {}, [this](Name n) { return model_[n].box.top; });
+    return options;
 }
 
 } // namespace zenni::ui

@@ -250,7 +250,7 @@ void QuizRunTest::timersTickOncePerArmingAndOnlyAfterTheHandler() {
     QVERIFY(player.isShown(Label18) && !player.isShown(Label25));
     // Nothing answerable is left meanwhile.
     for (const auto& y : kBoard) {
-        QVERIFY(!player.window().answers(y.year));
+        QVERIFY(!player.window().takesEvents(y.year));
     }
 
     QCOMPARE(player.tickDueTimers(), 1);

@@ -23,7 +23,7 @@ bool HeadlessPlayer::raise(Name target, Event event, std::optional<Name> source)
 }
 
 bool HeadlessPlayer::click(Name control) {
-    if (window_[control].cls == ControlClass::CheckBox && window_.answers(control)) {
+    if (window_[control].cls == ControlClass::CheckBox && window_.takesEvents(control)) {
         window_.setChecked(control, !window_[control].Checked);
     }
     return raise(control, Event::Click);

@@ -9,8 +9,11 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QStyleHints>
 #include <QTest>
+#include <QTouchEvent>
 #include <QWindow>
 
 namespace zenni::testing {
@@ -33,6 +36,9 @@ WindowDriver::WindowDriver(std::string decimalSeparator)
 
 WindowDriver::~WindowDriver() {
     releaseHeldButton();
+    if (fingerDown_) {
+        touchCancel();
+    }
 }
 
 QWindow* WindowDriver::handle() const {
@@ -79,6 +85,48 @@ void WindowDriver::moveTo(const QPoint& point) {
 void WindowDriver::release(const QPoint& point) {
     QTest::mouseRelease(handle(), Qt::LeftButton, Qt::NoModifier, point);
     buttonHeld_ = false;
+}
+
+void WindowDriver::touchDown(const QPoint& point) {
+    static QPointingDevice* const screen = QTest::createTouchDevice();
+    touchScreen_ = screen;
+    QTest::touchEvent(handle(), touchScreen_).press(0, point);
+    fingerDown_ = true;
+}
+
+void WindowDriver::touchMove(const QPoint& point) {
+    QTest::touchEvent(handle(), touchScreen_).move(0, point);
+}
+
+void WindowDriver::touchUp(const QPoint& point) {
+    QTest::touchEvent(handle(), touchScreen_).release(0, point);
+    fingerDown_ = false;
+}
+
+void WindowDriver::tap(const QPoint& point) {
+    const QStyleHints* hints = QGuiApplication::styleHints();
+    if (lastTap_ && (point - *lastTap_).manhattanLength() <= hints->touchDoubleTapDistance()) {
+        QTest::qWait(
+            std::max(0, hints->mouseDoubleClickInterval() + 20 - int(sinceLastTap_.elapsed())));
+    }
+    touchDown(point);
+    touchUp(point);
+    lastTap_ = point;
+    sinceLastTap_.start();
+}
+
+void WindowDriver::fingerDrag(const QPoint& from, const QPoint& to) {
+    touchDown(from);
+    touchMove((from + to) / 2);
+    touchMove(to);
+    touchUp(to);
+}
+
+void WindowDriver::touchCancel() {
+    // What the platform hands the toolkit when the system takes a touch back.
+    QTouchEvent cancel(QEvent::TouchCancel, touchScreen_);
+    QCoreApplication::sendEvent(handle(), &cancel);
+    fingerDown_ = false;
 }
 
 void WindowDriver::drag(const QPoint& from, const QPoint& to) {

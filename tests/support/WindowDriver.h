@@ -6,14 +6,17 @@
 #include "model/WindowModel.h"
 #include "ui/FormWindow.h"
 
+#include <QElapsedTimer>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <string>
 
+class QPointingDevice;
 class QWindow;
 
 namespace zenni::testing {
@@ -48,6 +51,17 @@ public:
     // control, or a drag from the middle of a title to the middle of a year.
     void play(const Step& step);
     void play(const std::vector<Step>& steps, std::size_t count = SIZE_MAX);
+    // A finger on a touch screen: down, moved, up, a tap, a drag, and the touch
+    // cancelled by the system (a gesture, a palm), as the platform reports each.
+    void touchDown(const QPoint& point);
+    void touchMove(const QPoint& point);
+    void touchUp(const QPoint& point);
+    // A tap; a tap near the last one first waits out the double-tap time, as two
+    // taps of a player's that are not meant as one double tap do.
+    void tap(const QPoint& point);
+    void fingerDrag(const QPoint& from, const QPoint& to);
+    void touchCancel();
+
     // A key as a keyboard types it: a letter or digit with Qt's key code for it
     // (for a Cyrillic letter, the code of its capital, as a Russian layout gives).
     void type(QChar character);
@@ -70,6 +84,10 @@ private:
     model::WindowModel window_;
     std::unique_ptr<ui::FormWindow> form_;
     bool buttonHeld_ = false;
+    QPointingDevice* touchScreen_ = nullptr;
+    bool fingerDown_ = false;
+    std::optional<QPoint> lastTap_;
+    QElapsedTimer sinceLastTap_;
     QPoint lastPoint_;
     QPointer<QObject> lastNotice_;
 };

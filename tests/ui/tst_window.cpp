@@ -37,6 +37,11 @@ private slots:
     void dragFeedbackFollowsThePointer();
     void dropTargetIsMarked();
     void aScreenReaderIsToldOfADrag();
+    void boardByClicksAlone_data();
+    void boardByClicksAlone();
+    void clicksWhileATitleIsHeld_data();
+    void clicksWhileATitleIsHeld();
+    void heldTitleMarksTheYearUnderThePointer();
     void dragThatLosesItsRelease_data();
     void dragThatLosesItsRelease();
     void quickSecondGrabDrags();
@@ -281,6 +286,97 @@ void WindowTest::aScreenReaderIsToldOfADrag() {
     QCOMPARE(driver->takeNotices(100), QStringList{});
 }
 
+void WindowTest::boardByClicksAlone_data() {
+    QTest::addColumn<int>("rightMatches");
+    QTest::addColumn<QString>("score");
+    QTest::newRow("all five right") << 5 << "4";
+    QTest::newRow("two right") << 2 << "3,4";
+}
+
+void WindowTest::boardByClicksAlone() {
+    // A click on a title holds it, a click on a year drops it there: no drag at all.
+    QFETCH(int, rightMatches);
+    QFETCH(QString, score);
+    const auto plan = planRun(3, rightMatches, 3);
+    driver->play(plan.startAndQuestions);
+    (void)driver->takeNotices();
+    for (const Step& drop : plan.drops) {
+        const QString title = driver->textOf(drop.control);
+        driver->click(WindowDriver::centreOf(drop.control));
+        QVERIFY(feedback()->isVisible());
+        QCOMPARE(feedback()->caption(), title);
+        QVERIFY(mark()->isVisible()); // the first open year, as its digit key marks it
+        if (&drop == &plan.drops.front()) {
+            QCOMPARE(driver->takeNotices(), QStringList{"Взято: " + title + ".\nГод: в)1923."});
+        }
+        driver->click(WindowDriver::centreOf(*drop.onto));
+        QVERIFY(!feedback()->isVisible() && !mark()->isVisible());
+        QVERIFY(driver->isGreyed(*drop.onto));
+        if (&drop == &plan.drops.front()) {
+            const QString verdict = driver->textOf(Label23);
+            QCOMPARE(driver->takeNotices(), QStringList{"Положено: " + title + ".\n" + verdict});
+        }
+    }
+    QTRY_VERIFY(driver->isShown(Check1));
+    QCOMPARE(driver->model()[Label6].Caption, score.toStdString());
+}
+
+void WindowTest::clicksWhileATitleIsHeld_data() {
+    QTest::addColumn<QPoint>("at"); // where the second click goes; none for Escape
+    QTest::addColumn<QString>("heldAfter");
+    QTest::addColumn<QString>("drops");
+    const QString lynx = "3)\"Рысь\"";
+    const auto centre = &WindowDriver::centreOf;
+
+    QTest::newRow("the held title again: put down") << centre(Label15) << ""
+                                                    << "1";
+    QTest::newRow("the background: put down") << WindowDriver::at(1000, 3000) << ""
+                                              << "1";
+    QTest::newRow("Escape: put down") << QPoint() << ""
+                                      << "1";
+    QTest::newRow("another open title: held instead") << centre(Label16) << "5)\"Земная радуга\""
+                                                      << "1";
+    // "Воспоминания" and а)1931 were greyed by the first drop: a greyed label takes
+    // no click, and the title stays held for the next one.
+    QTest::newRow("a greyed year: still held") << centre(Label19) << lynx << "1";
+    QTest::newRow("a greyed title: still held") << centre(Label13) << lynx << "1";
+    QTest::newRow("a year that takes it: dropped") << centre(Label21) << ""
+                                                   << "2";
+}
+
+void WindowTest::clicksWhileATitleIsHeld() {
+    QFETCH(QPoint, at);
+    QFETCH(QString, heldAfter);
+    QFETCH(QString, drops);
+    toMatchingBoard();
+    driver->drag(Label13, Label19);                 // "Воспоминания" on а)1931
+    driver->click(WindowDriver::centreOf(Label15)); // "Рысь" held
+    QCOMPARE(feedback()->caption(), "3)\"Рысь\"");
+
+    if (at.isNull()) {
+        driver->pressKey(Qt::Key_Escape);
+    } else {
+        driver->click(at);
+    }
+    QCOMPARE(feedback()->isVisible() ? feedback()->caption() : QString(), heldAfter);
+    QCOMPARE(mark()->isVisible(), !heldAfter.isEmpty());
+    QCOMPARE(QString::fromStdString(driver->model()[Label24].Caption), drops);
+}
+
+void WindowTest::heldTitleMarksTheYearUnderThePointer() {
+    toMatchingBoard();
+    driver->click(WindowDriver::centreOf(Label17)); // "Всё о любви", в)1923 marked
+    const QWidget* year = driver->form().widgetFor(Label20);
+    driver->moveTo(WindowDriver::centreOf(Label20)); // no button held
+    QCOMPARE(mark()->geometry().center(), year->geometry().center());
+    QVERIFY(!feedback()->geometry().intersects(year->geometry()));
+    driver->moveTo(WindowDriver::at(1000, 3000)); // off the years: the mark stays
+    QCOMPARE(mark()->geometry().center(), year->geometry().center());
+    driver->pressKey(Qt::Key_Return); // drops on the year marked
+    QCOMPARE(driver->textOf(Label23), "Верно!");
+    QVERIFY(driver->isGreyed(Label20));
+}
+
 void WindowTest::dragThatLosesItsRelease_data() {
     QTest::addColumn<QString>("how");
     QTest::newRow("another window takes the keyboard") << "deactivated";
@@ -306,7 +402,8 @@ void WindowTest::dragThatLosesItsRelease() {
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
     } else if (how == "released unseen") {
-        const QPoint at = from + QPoint(80, 10);
+        // Then the pointer, no button held, comes over a year that would take the title.
+        const QPoint at = WindowDriver::centreOf(Label18);
         QMouseEvent move(QEvent::MouseMove, at, driver->form().mapToGlobal(at), Qt::NoButton,
                          Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(&driver->form(), &move);
@@ -334,7 +431,7 @@ void WindowTest::dragThatLosesItsRelease() {
 void WindowTest::quickSecondGrabDrags() {
     toMatchingBoard();
     const QPoint title = WindowDriver::centreOf(Label15);
-    driver->click(title); // a click on a title does nothing
+    driver->click(title); // a click on a title holds it still
     driver->pressSoonAfter(title);
     QVERIFY(feedback()->isVisible());
     driver->moveTo(WindowDriver::centreOf(Label18));

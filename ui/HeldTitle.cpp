@@ -1,0 +1,159 @@
+// SPDX-FileCopyrightText: 2026 The Zenni developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "HeldTitle.h"
+
+#include "Accessibility.h"
+#include "Announcer.h"
+#include "DragFeedback.h"
+#include "DropMark.h"
+#include "FormWindow.h"
+
+#include <algorithm>
+
+namespace zenni::ui {
+
+using model::Event;
+using model::Name;
+
+namespace {
+
+QString captionOf(const model::WindowModel& model, Name name) {
+    return QString::fromStdString(model[name].Caption);
+}
+
+// Off the text of the year it is over, and off the corner it was taken from.
+constexpr QPoint kBesideYear{12, 0};
+constexpr QPoint kOffItsLabel{12, 12};
+
+} // namespace
+
+HeldTitle::HeldTitle(const model::WindowModel& model, const model::Router& router, FormWindow& form,
+                     Announcer& announcer, RaiseDrop raiseDrop)
+    : model_(model)
+    , router_(router)
+    , form_(form)
+    , announcer_(announcer)
+    , raiseDrop_(std::move(raiseDrop))
+    , feedback_(new DragFeedback(&form))
+    , mark_(new DropMark(&form)) {}
+
+std::optional<Name> HeldTitle::title() const {
+    return held_ ? std::optional(held_->title) : std::nullopt;
+}
+
+bool HeldTitle::canTakeUp(Name title) const {
+    return model_.canDrag(title);
+}
+
+bool HeldTitle::wouldTake(Name year) const {
+    return model_.takesEvents(year) && router_.handles(year, Event::DragDrop);
+}
+
+void HeldTitle::takeUpToDrag(Name title, const QPoint& pointer) {
+    const QWidget* label = form_.widgetFor(title);
+    if (held_ && held_->title == title) {
+        // The title held still is taken on by the pointer: still held, not again taken up.
+        held_ = Hold{title, true, pointer - label->pos()};
+        feedback_->moveTo(label->pos());
+        return;
+    }
+    putDown();
+    held_ = Hold{title, true, pointer - label->pos()};
+    const QString caption = captionOf(model_, title);
+    feedback_->show(caption, label->font(), label->pos());
+    feedback_->setAccessibleName(spokenPickUp(caption));
+    announcer_.say(feedback_->accessibleName());
+}
+
+void HeldTitle::holdStill(Name title) {
+    if (!(held_ && held_->title == title)) {
+        putDown();
+        const QWidget* label = form_.widgetFor(title);
+        const QString caption = captionOf(model_, title);
+        feedback_->show(caption, label->font(), label->pos() + kOffItsLabel);
+        feedback_->setAccessibleName(spokenPickUp(caption));
+        announcer_.say(feedback_->accessibleName());
+    }
+    held_ = Hold{title, false, {}};
+    marked_.reset();
+    moveMark(1);
+}
+
+void HeldTitle::dragTo(const QPoint& pointer, std::optional<Name> under) {
+    if (!isDragged()) {
+        return;
+    }
+    if (under && wouldTake(*under)) {
+        mark(*under);
+        return;
+    }
+    // Off the years: the title follows the pointer, and no year is marked.
+    marked_.reset();
+    mark_->hide();
+    feedback_->moveTo(pointer - held_->grip);
+}
+
+void HeldTitle::mark(Name year) {
+    if (held_ && year != marked_ && wouldTake(year)) {
+        markAt(year);
+    }
+}
+
+void HeldTitle::moveMark(int step) {
+    const std::vector<Name> years = openYears();
+    if (!held_ || years.empty()) {
+        return;
+    }
+    const auto at = marked_ ? std::ranges::find(years, *marked_) : years.end();
+    const auto count = std::ptrdiff_t(years.size());
+    std::ptrdiff_t index = step < 0 ? count - 1 : 0;
+    if (at != years.end()) {
+        index = ((at - years.begin()) + step + count) % count;
+    }
+    markAt(years[std::size_t(index)]);
+}
+
+void HeldTitle::markAt(Name year) {
+    marked_ = year;
+    const QRect box = form_.widgetFor(year)->geometry();
+    mark_->markAt(box);
+    mark_->setAccessibleName(spokenYearMarked(captionOf(model_, year)));
+    announcer_.say(mark_->accessibleName());
+    // The title waits beside the year, off its text.
+    feedback_->moveTo(box.topRight() + kBesideYear);
+}
+
+std::vector<Name> HeldTitle::openYears() const {
+    std::vector<Name> years;
+    for (const model::Control& c : model_.controls()) {
+        if (c.cls == model::ControlClass::Label && wouldTake(c.name)) {
+            years.push_back(c.name);
+        }
+    }
+    std::ranges::sort(years, {}, [this](Name n) { return model_[n].box.top; });
+    return years;
+}
+
+bool HeldTitle::dropOn(Name year) {
+    if (!held_ || !wouldTake(year)) {
+        return false;
+    }
+    const Name title = held_->title;
+    putDown();
+    raiseDrop_(year, title);
+    return true;
+}
+
+void HeldTitle::putDown() {
+    if (!held_) {
+        return;
+    }
+    feedback_->setAccessibleName(spokenPutDown(captionOf(model_, held_->title)));
+    announcer_.say(feedback_->accessibleName());
+    held_.reset();
+    marked_.reset();
+    mark_->hide();
+    feedback_->hide();
+}
+
+} // namespace zenni::ui
