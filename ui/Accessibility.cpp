@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "Accessibility.h"
 
+#include "Announcer.h"
+
 #include <QAccessibleWidget>
 #include <QLabel>
 
@@ -18,10 +20,40 @@ std::vector<const char*>& frameClasses() {
     return classes;
 }
 
+// A frame whose accessible children are its widgets and then the notices told in
+// it, so that a notice's parent lists it among its children.
+class AccessibleFrame : public QAccessibleWidget {
+public:
+    explicit AccessibleFrame(QWidget* frame)
+        : QAccessibleWidget(frame, QAccessible::Window) {}
+
+    int childCount() const override {
+        return QAccessibleWidget::childCount() + int(Announcer::noticesIn(*widget()).size());
+    }
+    QAccessibleInterface* child(int index) const override {
+        const int widgets = QAccessibleWidget::childCount();
+        if (index < widgets) {
+            return QAccessibleWidget::child(index);
+        }
+        const QObjectList notices = Announcer::noticesIn(*widget());
+        return index - widgets < notices.size()
+                   ? QAccessible::queryAccessibleInterface(notices[index - widgets])
+                   : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (const int index = QAccessibleWidget::indexOfChild(child); index >= 0) {
+            return index;
+        }
+        const qsizetype notice =
+            child ? Announcer::noticesIn(*widget()).indexOf(child->object()) : -1;
+        return notice >= 0 ? QAccessibleWidget::childCount() + int(notice) : -1;
+    }
+};
+
 QAccessibleInterface* accessibleFrame(const QString& className, QObject* object) {
     for (const char* frameClass : frameClasses()) {
         if (className == QLatin1String(frameClass)) {
-            return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+            return new AccessibleFrame(static_cast<QWidget*>(object));
         }
     }
     return nullptr;

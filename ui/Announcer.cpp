@@ -113,6 +113,12 @@ void Announcer::tellWhenSettled() {
     }
 }
 
+QObjectList Announcer::noticesIn(const QWidget& window) {
+    const auto* announcer =
+        window.findChild<const Announcer*>(QString(), Qt::FindDirectChildrenOnly);
+    return announcer ? announcer->children() : QObjectList();
+}
+
 void Announcer::tell() {
     scheduled_ = false;
     if (news_.isEmpty() || !settled_()) {

@@ -36,6 +36,10 @@ public:
     // settled by then; otherwise they wait for the step that settles it.
     void tellWhenSettled();
 
+    // The notices told in `window` and still kept, oldest first: its accessible
+    // children after its widgets.
+    static QObjectList noticesIn(const QWidget& window);
+
 private:
     void tell();
 

@@ -69,6 +69,9 @@ double luminance(const QColor& colour) {
 
 } // namespace
 
+// Fusion greys black text on white to this grey (#bebebe): 1.9:1, against black's 21:1.
+constexpr int kFusionGreyed = 190;
+
 double contrast(const QColor& a, const QColor& b) {
     const double first = luminance(a);
     const double second = luminance(b);
@@ -79,7 +82,7 @@ QPalette designPalette(const QPalette& desktop) {
     // The light palette of Qt's Fusion style, built here from its values: the
     // style's own standardPalette() follows the platform theme, dark ones too.
     const QColor background(239, 239, 239);
-    const QColor greyedText(190, 190, 190); // 1.9:1 on white, against black's 21:1
+    const QColor greyedText(kFusionGreyed, kFusionGreyed, kFusionGreyed);
     QPalette light(Qt::black, background, background.lighter(150), background.darker(150),
                    background.darker(130), Qt::black, Qt::white);
     light.setColor(QPalette::Midlight, background.darker(130).lighter(110));
@@ -109,9 +112,9 @@ QColor readableOn(const QColor& background) {
 }
 
 QColor greyedOn(const QColor& text, const QColor& background) {
-    // As far towards the background as Fusion greys black on white (to #bebebe),
-    // but never so far that the text fades below 1.8:1.
-    for (double towards = 190.0 / 255; towards > 0; towards -= 0.05) {
+    // As far towards the background as Fusion greys black on white, but never so
+    // far that the text fades below 1.8:1.
+    for (double towards = kFusionGreyed / 255.0; towards > 0; towards -= 0.05) {
         const QColor greyed =
             QColor::fromRgbF(text.redF() + (background.redF() - text.redF()) * towards,
                              text.greenF() + (background.greenF() - text.greenF()) * towards,

@@ -58,7 +58,7 @@ bool KeyboardPlay::keyPress(const QKeyEvent& event) {
         default:
             if (const auto title = titleOfDigit(key)) {
                 held_.holdStill(*title);
-            } else if (const auto year = labelMarked(typed)) {
+            } else if (const auto year = labelLedBy(typed)) {
                 held_.dropOn(*year); // a greyed year takes nothing
             }
             break;
@@ -67,7 +67,7 @@ bool KeyboardPlay::keyPress(const QKeyEvent& event) {
     }
 
     if (isDigitKey(key)) {
-        if (labelMarked(digitOf(key))) {
+        if (labelLedBy(digitOf(key))) {
             if (const auto title = titleOfDigit(key)) {
                 held_.holdStill(*title);
             }
@@ -79,18 +79,18 @@ bool KeyboardPlay::keyPress(const QKeyEvent& event) {
         }
         return true;
     }
-    if (const auto option = labelMarked(typed); option && router_.handles(*option, Event::Click)) {
+    if (const auto option = labelLedBy(typed); option && router_.handles(*option, Event::Click)) {
         raiseClick_(*option);
         return true;
     }
     return false;
 }
 
-std::optional<Name> KeyboardPlay::labelMarked(const QString& marker) const {
-    if (marker.isEmpty()) {
+std::optional<Name> KeyboardPlay::labelLedBy(const QString& lead) const {
+    if (lead.isEmpty()) {
         return std::nullopt;
     }
-    const std::string prefix = (marker + ')').toStdString();
+    const std::string prefix = (lead + ')').toStdString();
     for (const model::Control& c : model_.controls()) {
         if (c.cls == ControlClass::Label && c.Visible && c.Caption.starts_with(prefix)) {
             return c.name;
@@ -103,7 +103,7 @@ std::optional<Name> KeyboardPlay::titleOfDigit(int key) const {
     if (!isDigitKey(key)) {
         return std::nullopt;
     }
-    const auto title = labelMarked(digitOf(key));
+    const auto title = labelLedBy(digitOf(key));
     return title && held_.canTakeUp(*title) ? title : std::nullopt;
 }
 

@@ -16,8 +16,8 @@ namespace zenni::ui {
 
 class HeldTitle;
 
-// The quiz played from the keyboard, with the markers the design gives every
-// option, title and year ("а)", "1)"...):
+// The quiz played from the keyboard, with the letter or digit that leads the
+// caption of every option, title and year ("а)", "1)"...):
 //  - an option's letter (а, б, в) or its row (1, 2, 3) clicks it;
 //  - a title's digit (1 to 5) takes it up; then a year's letter (а to д), or
 //    Up/Down to move the mark and Enter or Space, drops it there; Escape puts it down.
@@ -34,7 +34,8 @@ public:
     bool keyPress(const QKeyEvent& event);
 
 private:
-    std::optional<model::Name> labelMarked(const QString& marker) const;
+    // The shown label whose caption starts with `lead` and ")".
+    std::optional<model::Name> labelLedBy(const QString& lead) const;
     std::optional<model::Name> titleOfDigit(int key) const;
     // The options shown, top to bottom.
     std::vector<model::Name> shownOptions() const;

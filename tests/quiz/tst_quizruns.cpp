@@ -218,7 +218,7 @@ void QuizRunTest::matchingBoard() {
 void QuizRunTest::wrongDropRevealsTheYearsOwnTitle() {
     HeadlessPlayer player;
     QVERIFY(answerQuestions(player, 3));
-    const auto& w = player.window();
+    const auto& w = player.model();
 
     QVERIFY(player.drag(Label13, Label18)); // Воспоминания on в)1923
     QVERIFY(!w[Label18].Enabled);
@@ -242,15 +242,15 @@ void QuizRunTest::timersTickOncePerArmingAndOnlyAfterTheHandler() {
 
     for (int k = 0; k < 4; ++k) {
         QVERIFY(player.drag(kBoard[k].title, kBoard[k].year));
-        QVERIFY(player.window().dueTimers().empty());
+        QVERIFY(player.model().dueTimers().empty());
     }
     QVERIFY(player.drag(kBoard[4].title, kBoard[4].year));
     // Armed, but the handler that armed it has only returned: the board still stands.
-    QCOMPARE(player.window().dueTimers(), std::vector{Timer1});
+    QCOMPARE(player.model().dueTimers(), std::vector{Timer1});
     QVERIFY(player.isShown(Label18) && !player.isShown(Label25));
     // Nothing answerable is left meanwhile.
     for (const auto& y : kBoard) {
-        QVERIFY(!player.window().takesEvents(y.year));
+        QVERIFY(!player.model().takesEvents(y.year));
     }
 
     QCOMPARE(player.tickDueTimers(), 1);
@@ -258,7 +258,7 @@ void QuizRunTest::timersTickOncePerArmingAndOnlyAfterTheHandler() {
     QCOMPARE(player.tickDueTimers(), 0);
 
     QVERIFY(answerStatements(player, 3, {0, 1, 2}));
-    QCOMPARE(player.window().dueTimers(), std::vector{Timer2});
+    QCOMPARE(player.model().dueTimers(), std::vector{Timer2});
     QVERIFY(player.isShown(Check1) && !player.isShown(Image2));
     const int handlers = player.handlersRun();
     QCOMPARE(player.tickDueTimers(), 1);
@@ -289,12 +289,12 @@ void QuizRunTest::anyOrderOfStatementsEndsOnTheThird() {
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const Name box = boxes[i];
         QVERIFY(player.click(box));
-        QVERIFY(player.window()[box].Checked);
+        QVERIFY(player.model()[box].Checked);
         QCOMPARE(text(player.caption(Label28)), counts[int(i)]);
-        QCOMPARE(player.window().dueTimers().empty(), i < 2);
+        QCOMPARE(player.model().dueTimers().empty(), i < 2);
         // The pair is closed: neither box answers again and the clicked one stays checked.
         QVERIFY(!player.click(box));
-        QVERIFY(player.window()[box].Checked);
+        QVERIFY(player.model()[box].Checked);
     }
     QCOMPARE(text(player.caption(Label6)), score);
 }

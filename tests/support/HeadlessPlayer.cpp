@@ -12,25 +12,25 @@ using model::Event;
 using model::Name;
 
 HeadlessPlayer::HeadlessPlayer(std::string decimalSeparator)
-    : window_(model::startUp(std::move(decimalSeparator), quiz::router()))
+    : model_(model::startUp(std::move(decimalSeparator), quiz::router()))
     , handlersRun_(1) {}
 
 bool HeadlessPlayer::raise(Name target, Event event, std::optional<Name> source) {
-    const bool ran = quiz::router().raise(window_, target, event, source);
+    const bool ran = quiz::router().raise(model_, target, event, source);
     handlersRun_ += ran ? 1 : 0;
-    window_.takeChanges();
+    model_.takeChanges();
     return ran;
 }
 
 bool HeadlessPlayer::click(Name control) {
-    if (window_[control].cls == ControlClass::CheckBox && window_.takesEvents(control)) {
-        window_.setChecked(control, !window_[control].Checked);
+    if (model_[control].cls == ControlClass::CheckBox && model_.takesEvents(control)) {
+        model_.setChecked(control, !model_[control].Checked);
     }
     return raise(control, Event::Click);
 }
 
 bool HeadlessPlayer::drag(Name title, Name onto) {
-    if (!window_.canDrag(title)) {
+    if (!model_.canDrag(title)) {
         return false;
     }
     return raise(onto, Event::DragDrop, title);
@@ -38,7 +38,7 @@ bool HeadlessPlayer::drag(Name title, Name onto) {
 
 int HeadlessPlayer::tickDueTimers() {
     int ticked = 0;
-    for (const Name timer : window_.dueTimers()) {
+    for (const Name timer : model_.dueTimers()) {
         ticked += raise(timer, Event::Timer) ? 1 : 0;
     }
     return ticked;
@@ -46,7 +46,7 @@ int HeadlessPlayer::tickDueTimers() {
 
 std::vector<Name> HeadlessPlayer::shownControls() const {
     std::vector<Name> shown;
-    for (const model::Control& c : window_.controls()) {
+    for (const model::Control& c : model_.controls()) {
         if (c.Visible && model::isWidget(c.cls)) {
             shown.push_back(c.name);
         }

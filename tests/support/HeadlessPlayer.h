@@ -31,9 +31,9 @@ public:
     // returned. Returns how many ticked.
     int tickDueTimers();
 
-    const model::WindowModel& window() const { return window_; }
-    const std::string& caption(model::Name control) const { return window_[control].Caption; }
-    bool isShown(model::Name control) const { return window_[control].Visible; }
+    const model::WindowModel& model() const { return model_; }
+    const std::string& caption(model::Name control) const { return model_[control].Caption; }
+    bool isShown(model::Name control) const { return model_[control].Visible; }
     // The drawn controls that are visible now, in Name order.
     std::vector<model::Name> shownControls() const;
     // How many handlers have run, the window's Load included.
@@ -42,7 +42,7 @@ public:
 private:
     bool raise(model::Name target, model::Event event, std::optional<model::Name> source = {});
 
-    model::WindowModel window_;
+    model::WindowModel model_;
     int handlersRun_ = 0;
 };
 

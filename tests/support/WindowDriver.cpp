@@ -21,13 +21,13 @@ namespace zenni::testing {
 using model::Name;
 
 WindowDriver::WindowDriver(std::string decimalSeparator)
-    : window_(model::startUp(std::move(decimalSeparator), quiz::router())) {
+    : model_(model::startUp(std::move(decimalSeparator), quiz::router())) {
     static const bool fontsRegistered = [] {
         ui::registerBundledFonts();
         return true;
     }();
     Q_UNUSED(fontsRegistered);
-    form_ = std::make_unique<ui::FormWindow>(window_, quiz::router());
+    form_ = std::make_unique<ui::FormWindow>(model_, quiz::router());
     form_->show();
     if (!QTest::qWaitForWindowExposed(form_.get())) {
         qFatal("the quiz window was never exposed");
@@ -182,6 +182,13 @@ QStringList WindowDriver::takeNotices(int wait) {
         const QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(notice);
         if (!spoken || spoken->role() != QAccessible::Notification) {
             texts << QStringLiteral("(not a notification)");
+            continue;
+        }
+        // A screen reader walks the tree both ways: the parent lists the notice.
+        const QAccessibleInterface* parent = spoken->parent();
+        const int index = parent ? parent->indexOfChild(spoken) : -1;
+        if (index < 0 || parent->child(index) != spoken) {
+            texts << QStringLiteral("(not among its parent's children)");
             continue;
         }
         QStringList read{spoken->text(QAccessible::Name)};

@@ -30,7 +30,7 @@ public:
     ~WindowDriver();
 
     ui::FormWindow& form() { return *form_; }
-    const model::WindowModel& model() const { return window_; }
+    const model::WindowModel& model() const { return model_; }
     QWindow* handle() const;
 
     // A point of the window, given in twips as the design gives it.
@@ -81,7 +81,7 @@ public:
     QString textOf(model::Name control) const;
 
 private:
-    model::WindowModel window_;
+    model::WindowModel model_;
     std::unique_ptr<ui::FormWindow> form_;
     bool buttonHeld_ = false;
     QPointingDevice* touchScreen_ = nullptr;

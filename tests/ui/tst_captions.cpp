@@ -30,7 +30,7 @@ using Shown = std::set<std::pair<Name, std::string>>;
 
 void collect(const HeadlessPlayer& player, Shown& shown) {
     for (const Name name : player.shownControls()) {
-        const auto& c = player.window()[name];
+        const auto& c = player.model()[name];
         if (!c.Caption.empty() && c.cls != ControlClass::Image && c.cls != ControlClass::Line) {
             shown.insert({name, c.Caption});
         }

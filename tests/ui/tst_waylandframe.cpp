@@ -28,17 +28,17 @@ class WaylandFrameTest : public QObject {
 private slots:
     void initTestCase() { zenni::ui::registerBundledFonts(); }
     void init() {
-        window_ = std::make_unique<zenni::model::WindowModel>(
+        model_ = std::make_unique<zenni::model::WindowModel>(
             zenni::model::startUp(",", zenni::quiz::router()));
         frame_ = std::make_unique<WaylandFrame>(
-            std::make_unique<FormWindow>(*window_, zenni::quiz::router()));
+            std::make_unique<FormWindow>(*model_, zenni::quiz::router()));
         form_ = &frame_->form();
         frame_->show();
         QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
     }
     void cleanup() {
         frame_.reset(); // and the form with it
-        window_.reset();
+        model_.reset();
     }
 
     void closeButtonAlone();
@@ -49,7 +49,7 @@ private slots:
     void foundInTheCompositorsShot();
 
 private:
-    std::unique_ptr<zenni::model::WindowModel> window_;
+    std::unique_ptr<zenni::model::WindowModel> model_;
     FormWindow* form_ = nullptr;
     std::unique_ptr<WaylandFrame> frame_;
 };
@@ -91,8 +91,8 @@ void WaylandFrameTest::formKeepsItsSizeAndPlays() {
     QCOMPARE(frame_->minimumSize(), frame_->maximumSize()); // not to be resized
     const QPoint start = form_->mapTo(frame_.get(), QPoint(5280 + 2175 / 2, 960 + 615 / 2) / 15);
     QTest::mouseClick(frame_->windowHandle(), Qt::LeftButton, Qt::NoModifier, start);
-    QVERIFY(!(*window_)[Name::Command1].Visible);
-    QVERIFY((*window_)[Name::Label2].Visible);
+    QVERIFY(!(*model_)[Name::Command1].Visible);
+    QVERIFY((*model_)[Name::Label2].Visible);
 }
 
 void WaylandFrameTest::closeButtonCloses() {
@@ -106,7 +106,7 @@ void WaylandFrameTest::startButtonHoldsTheFocus() {
     QVERIFY(QTest::qWaitForWindowActive(frame_.get()));
     QCOMPARE(QApplication::focusWidget(), form_->widgetFor(Name::Command1));
     QTest::keyClick(frame_->windowHandle(), Qt::Key_Space);
-    QVERIFY((*window_)[Name::Label2].Visible);
+    QVERIFY((*model_)[Name::Label2].Visible);
 }
 
 void WaylandFrameTest::foundInTheCompositorsShot() {
