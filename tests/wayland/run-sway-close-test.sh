@@ -38,6 +38,11 @@ export SWAYSOCK=$ipc
 # The program reaches the compositor by the socket's full path, with a runtime
 # folder of its own.
 mkdir -m 700 "$work/program"
+# Under AddressSanitizer the program is checked for leaks as it exits, with the
+# full stacks that the toolkit's own leaks on Wayland need to be told apart.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+    export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
+fi
 XDG_RUNTIME_DIR="$work/program" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
     DBUS_SESSION_BUS_ADDRESS=disabled: "$program" >"$work/program.log" 2>&1 &
 pid=$!
@@ -58,12 +63,12 @@ sleep 0.5 # the first frame drawn, the icon given
 swaymsg "[pid=$pid] kill" >/dev/null
 
 status=0
-for _ in $(seq 100); do
+for _ in $(seq 300); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
 done
 if kill -0 "$pid" 2>/dev/null; then
-    echo "the program is still running 10 s after the compositor closed its window"
+    echo "the program is still running 30 s after the compositor closed its window"
     kill "$pid"
     status=1
 else
