@@ -55,10 +55,11 @@ def descendants(node):
 
 
 def find_window():
+    """The program's frame, found by the program's process, not by a name."""
     desktop = Atspi.get_desktop(0)
     for i in range(desktop.get_child_count()):
         app = desktop.get_child_at_index(i)
-        if app is not None and app.get_name() == "zenni":
+        if app is not None and app.get_process_id() == process.pid:
             for j in range(app.get_child_count()):
                 frame = app.get_child_at_index(j)
                 if frame is not None and frame.get_role() == Atspi.Role.FRAME:
@@ -127,7 +128,11 @@ try:
     # The start screen. With no window manager on this X server, give the window
     # the input focus as a window manager would when it opens.
     start = wait_for(lambda: shown(window).get("СТАРТ"))
-    xdotool("search", "--sync", "--onlyvisible", "--class", "zenni", "windowfocus", "--sync")
+    # (xdotool's search by process cannot chain another command: the id comes back.)
+    shown_window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
+                                   str(process.pid)], check=True, timeout=30,
+                                  capture_output=True, text=True).stdout.split()[0]
+    xdotool("windowfocus", "--sync", shown_window)
     screen = shown(window)
     check(start is not None and role(start) == Atspi.Role.PUSH_BUTTON, "the start button")
     check(wait_for(lambda: has(start, Atspi.StateType.FOCUSED)) is not None, "it holds the focus")

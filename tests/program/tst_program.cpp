@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zenni developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 //
-// Starts the real program on an X server (the test runs under xvfb-run) and looks
-// at its window from outside, as a window manager would, then closes it.
+// Starts the real program on an X server of the test's own (the test runs under
+// xvfb-run, in namespaces that no other process reaches) and looks at its window
+// from outside, as a window manager would, then closes it.
 #include <QProcess>
 #include <QtTest>
 
@@ -92,24 +93,48 @@ struct Connection {
     }
 
     // The mapped top-level window with this title.
-    std::optional<xcb_window_t> findWindow(const QString& title) const {
+    // The shown top-level window of the process `pid` or of one it started (the
+    // program may run under a tracer), by the process the window names itself.
+    std::optional<xcb_window_t> findWindowOf(qint64 pid) const {
         std::unique_ptr<xcb_query_tree_reply_t, decltype(&free)> tree(
             xcb_query_tree_reply(xcb, xcb_query_tree(xcb, root()), nullptr), &free);
         if (!tree) {
             return std::nullopt;
         }
+        const QList<qint64> processes = processTree(pid);
         const xcb_window_t* children = xcb_query_tree_children(tree.get());
         for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
             std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&free)> attributes(
                 xcb_get_window_attributes_reply(xcb, xcb_get_window_attributes(xcb, children[i]),
                                                 nullptr),
                 &free);
+            const auto owner = cardinals(children[i], "_NET_WM_PID");
             if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE &&
-                QString::fromUtf8(property(children[i], "_NET_WM_NAME")) == title) {
+                owner.size() == 1 && processes.contains(qint64(owner.front()))) {
                 return children[i];
             }
         }
         return std::nullopt;
+    }
+
+private:
+    // `pid` and every process below it.
+    static QList<qint64> processTree(qint64 pid) {
+        QList<qint64> tree{pid};
+        for (qsizetype at = 0; at < tree.size(); ++at) {
+            const QString tasks = QString("/proc/%1/task").arg(tree[at]);
+            for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+                QFile children(tasks + "/" + task + "/children");
+                if (children.open(QIODevice::ReadOnly)) {
+                    for (const QByteArray& child : children.readAll().split(' ')) {
+                        if (!child.trimmed().isEmpty()) {
+                            tree.append(child.trimmed().toLongLong());
+                        }
+                    }
+                }
+            }
+        }
+        return tree;
     }
 };
 
@@ -173,7 +198,7 @@ void ProgramTest::windowAsTheWindowManagerSeesIt() {
     QVERIFY(program.waitForStarted());
 
     std::optional<xcb_window_t> window;
-    QTRY_VERIFY_WITH_TIMEOUT((window = x.findWindow("Зэнни")).has_value(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT((window = x.findWindowOf(program.processId())).has_value(), 20000);
 
     std::unique_ptr<xcb_get_geometry_reply_t, decltype(&free)> geometry(
         xcb_get_geometry_reply(x.xcb, xcb_get_geometry(x.xcb, *window), nullptr), &free);
@@ -273,7 +298,7 @@ void ProgramTest::closesOnEveryScreenAndWritesNothing() {
     QProcess& program = running.process;
     QVERIFY(program.waitForStarted());
     std::optional<xcb_window_t> window;
-    QTRY_VERIFY_WITH_TIMEOUT((window = x.findWindow("Зэнни")).has_value(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT((window = x.findWindowOf(program.processId())).has_value(), 20000);
 
     const auto centre = zenni::testing::WindowDriver::centreOf;
     const auto plan = zenni::testing::planRun(3, 5, 3);

@@ -5,14 +5,14 @@
 checks that Orca says each question with its options, each verdict, the title
 picked up, the year marked, the statements' question and the result line.
 
-Orca runs unchanged; what it says is taken from its "speech" log, one record per
-utterance, written to a file as it is said. Run by run-orca-test.sh (inside an X
-server, a D-Bus session and a PID namespace of its own).
+Orca runs unchanged; what it says is what reaches its speech server, whose
+voice writes each message to the speech log as it is given one, then a line
+"@@" (run-orca-test.sh sets it up; the same with every Orca version). Run by
+run-orca-test.sh, inside an X server, a D-Bus session and a PID namespace of its own.
 
 Usage: orca_player.py PROGRAM
 """
 import os
-import re
 import signal
 import subprocess
 import sys
@@ -23,17 +23,6 @@ home = os.environ["ZENNI_ORCA_HOME"]
 speech_log = os.path.join(home, "speech.log")
 passes, failures = [], []
 
-# Orca's own entry point, with its speech log written to a file as it goes.
-ORCA = """
-import logging, runpy, sys
-handler = logging.FileHandler(sys.argv.pop(1), encoding="utf-8")
-handler.setFormatter(logging.Formatter("%(message)s"))
-logging.getLogger("speech").addHandler(handler)
-sys.argv[0] = "orca"
-runpy.run_path("/usr/bin/orca", run_name="__main__")
-"""
-
-UTTERANCE = re.compile(r"^SPEECH OUTPUT: '(.*?)'(?: \{[^\n]*\})?$", re.S | re.M)
 
 
 def check(condition, what):
@@ -42,9 +31,10 @@ def check(condition, what):
 
 
 def utterances():
+    """The messages spoken so far, each one whole: those ended by a line "@@"."""
     try:
         with open(speech_log, encoding="utf-8") as log:
-            return UTTERANCE.findall(log.read())
+            return log.read().split("\n@@\n")[:-1]
     except FileNotFoundError:
         return []
 
@@ -108,8 +98,7 @@ STATEMENTS = ["Верны ли утверждения?", "Любимый жан�
               "Рассказы Зэнни были настолько популярны, что даже существовали духи и "
               "конфеты с её именем."]
 
-orca = subprocess.Popen(["/usr/bin/python3", "-c", ORCA, speech_log, "--user-prefs",
-                         os.path.join(home, "orca")]
+orca = subprocess.Popen(["/usr/bin/orca", "--user-prefs", os.path.join(home, "orca")]
                         + (["--debug-file", os.environ["ZENNI_ORCA_DEBUG"]]
                            if os.environ.get("ZENNI_ORCA_DEBUG") else []),
                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -122,8 +111,11 @@ try:
     start = len(utterances())
     # With no window manager on this X server, give the window the input focus as
     # a window manager would when it opens.
-    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--class", "zenni",
-                    "windowfocus", "--sync"], check=True, timeout=60)
+    # (xdotool's search by process cannot chain another command: the id comes back.)
+    shown_window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
+                                   str(quiz.pid)], check=True, timeout=60,
+                                  capture_output=True, text=True).stdout.split()[0]
+    subprocess.run(["xdotool", "windowfocus", "--sync", shown_window], check=True, timeout=30)
     check(heard_after(start, ["Викторина о жизни и творчестве Зэнни"], 15), "the window is named")
     check(heard_after(start, ["СТАРТ"], 15), "the start button holds the focus")
 

@@ -39,10 +39,22 @@ home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 mkdir -p "$home/config/speech-dispatcher" "$home/runtime" "$home/locale" "$home/orca"
 chmod 700 "$home/runtime"
-cat >"$home/config/speech-dispatcher/speechd.conf" <<'CONF'
+# The speech server's generic module "speaks" each message by appending it to
+# the speech log, then a line "@@": what reached the speech server, whatever the
+# screen reader's version. The message goes in single quotes (the titles hold
+# double ones), whole (no chunks, no split at sentences).
+cat >"$home/config/speech-dispatcher/speechd.conf" <<CONF
 AudioOutputMethod "libao"
-AddModule "dummy" "sd_dummy" ""
-DefaultModule dummy
+AddModule "logger" "sd_generic" "$home/config/speech-dispatcher/logger.conf"
+DefaultModule logger
+CONF
+cat >"$home/config/speech-dispatcher/logger.conf" <<CONF
+GenericExecuteSynth "printf %s \\'\$DATA\\' >> $home/speech.log; echo >> $home/speech.log; echo @@ >> $home/speech.log"
+GenericMaxChunkLength 100000
+GenericDelimiters "~"
+GenericLanguage "ru" "ru" "utf-8"
+AddVoice "ru" "MALE1" "ru"
+DefaultVoice "ru"
 CONF
 echo default_driver=null >"$home/.libao"
 localedef -i ru_RU -f UTF-8 "$home/locale/ru_RU.UTF-8"
