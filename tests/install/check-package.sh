@@ -33,8 +33,18 @@ depends=$(field Depends)
 echo "Depends: $depends"
 # The platform plugins are only recommended by the toolkit's libraries, yet the
 # program cannot start without them.
-for library in qt6-qpa-plugins libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
-    if grep -qw "$library" <<<"$depends"; then ok "depends on $library"; else fail "no dependency on $library"; fi
+if grep -qw qt6-qpa-plugins <<<"$depends"; then ok "depends on qt6-qpa-plugins"; else fail "no dependency on qt6-qpa-plugins"; fi
+# Each library the program loads comes from a package it depends on, under
+# whatever name this release gives that package (libqt6core6, libqt6core6t64...).
+for library in libQt6Widgets.so.6 libQt6Gui.so.6 libQt6Core.so.6 libc.so.6 libstdc++.so.6; do
+    owner=$(dpkg-query --search "*/$library" 2>/dev/null | head -n 1 | cut -d: -f1)
+    if [ -z "$owner" ]; then
+        fail "no package here provides $library"
+    elif grep -qw "$owner" <<<"$depends"; then
+        ok "depends on $owner, for $library"
+    else
+        fail "no dependency on $owner, which provides $library"
+    fi
 done
 [ "$(field Recommends)" = qt6-wayland ] && ok "recommends qt6-wayland" || fail "Recommends: $(field Recommends)"
 for name in Section Priority Homepage Maintainer; do
@@ -56,6 +66,12 @@ head -1 "$tree/usr/share/doc/zenni/copyright" |
     ok "machine-readable copyright" || fail "copyright is not machine-readable"
 manual=$(man --warnings -E UTF-8 -l -Tutf8 -Z "$tree/usr/share/man/man6/zenni.6.gz" 2>&1 >/dev/null)
 [ -z "$manual" ] && ok "manual page formats cleanly" || { fail "manual page:"; echo "$manual"; }
+
+# The program finds its libraries where the system keeps them.
+runpath=$(readelf --dynamic "$tree/usr/bin/zenni" | grep -E 'RPATH|RUNPATH' || true)
+[ -z "$runpath" ] && ok "no RPATH or RUNPATH" || fail "the binary carries $runpath"
+modes=$(find "$tree" -mindepth 1 \( -type d -not -perm 0755 \) -o \( -type f -not -perm 0644 -not -path '*/usr/bin/*' \) )
+[ -z "$modes" ] && ok "folders 0755, files 0644" || fail "other modes: $modes"
 
 # Debian's own checker: any error or warning fails (informational tags do not).
 report=$(lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v 'running with root privileges' || true)
