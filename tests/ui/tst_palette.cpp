@@ -115,6 +115,9 @@ void PaletteTest::initTestCase_data() {
     QTest::newRow("dark, light selected text") << QColor(Qt::white);
     // A dark scheme whose selected text is dark: the boxes stand on it.
     QTest::newRow("dark, dark selected text") << QColor(0x1e, 0x1e, 0x1e);
+    // A saturated selected text: greyed all the way to it as black greys on white,
+    // an answered box's caption would fade to 1.24:1.
+    QTest::newRow("dark, saturated red selected text") << QColor(0xe1, 0x00, 0x00);
 }
 
 void PaletteTest::oursStaysLegible() {

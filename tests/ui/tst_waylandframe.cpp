@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QStyle>
 #include <QtTest>
 
 using zenni::model::Name;
@@ -42,6 +43,7 @@ private slots:
     }
 
     void closeButtonAlone();
+    void closeButtonShowsTheClosingGlyph();
     void titleCentredOverTheWindow();
     void formKeepsItsSizeAndPlays();
     void closeButtonCloses();
@@ -66,6 +68,61 @@ void WaylandFrameTest::closeButtonAlone() {
         texts << label->text();
     }
     QVERIFY(texts.contains("Зэнни"));
+}
+
+// How far the style's `glyph`, at its best placement near the middle of `drawn`,
+// is from what was drawn there: of the pixels that are ink in either, the share
+// that are ink in one alone.
+static double glyphMismatch(const QImage& drawn, const QImage& glyph) {
+    const QColor face = drawn.pixelColor(1, 1);
+    const auto isInk = [&](const QColor& c) {
+        return std::abs(c.red() - face.red()) + std::abs(c.green() - face.green()) +
+                   std::abs(c.blue() - face.blue()) >
+               90;
+    };
+    double best = 1;
+    const QPoint middle =
+        QPoint(drawn.width() - glyph.width(), drawn.height() - glyph.height()) / 2;
+    for (int dy = -3; dy <= 3; ++dy) {
+        for (int dx = -3; dx <= 3; ++dx) {
+            int either = 0, one = 0;
+            for (int y = 0; y < glyph.height(); ++y) {
+                for (int x = 0; x < glyph.width(); ++x) {
+                    const QPoint at = middle + QPoint(x + dx, y + dy);
+                    const bool inGlyph = glyph.pixelColor(x, y).alpha() >= 128;
+                    const bool inDrawn = drawn.rect().contains(at) && isInk(drawn.pixelColor(at));
+                    either += inGlyph || inDrawn ? 1 : 0;
+                    one += inGlyph != inDrawn ? 1 : 0;
+                }
+            }
+            if (either > 0) {
+                best = std::min(best, double(one) / either);
+            }
+        }
+    }
+    return best;
+}
+
+void WaylandFrameTest::closeButtonShowsTheClosingGlyph() {
+    // The button's face against the style's own glyphs for a title bar: it shows
+    // the close glyph, and not another one.
+    QAbstractButton* close = frame_->closeButton();
+    const QImage drawn = close->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const auto glyph = [&](QStyle::StandardPixmap which) {
+        return close->style()
+            ->standardIcon(which, nullptr, close)
+            .pixmap(close->iconSize())
+            .toImage()
+            .convertToFormat(QImage::Format_ARGB32);
+    };
+    const double closing = glyphMismatch(drawn, glyph(QStyle::SP_TitleBarCloseButton));
+    const double minimising = glyphMismatch(drawn, glyph(QStyle::SP_TitleBarMinButton));
+    const double maximising = glyphMismatch(drawn, glyph(QStyle::SP_TitleBarMaxButton));
+    qInfo("the close glyph differs in %.0f%% of its pixels, the minimize one in %.0f%%, the "
+          "maximize one in %.0f%%",
+          closing * 100, minimising * 100, maximising * 100);
+    QVERIFY(closing < 0.1);
+    QVERIFY(minimising > 0.3 && maximising > 0.3);
 }
 
 void WaylandFrameTest::titleCentredOverTheWindow() {
