@@ -33,7 +33,8 @@ def check(condition, what):
 def utterances():
     """The messages spoken so far, each one whole: those ended by a line "@@"."""
     try:
-        with open(speech_log, encoding="utf-8") as log:
+        # The last message may be half written, even within a character.
+        with open(speech_log, encoding="utf-8", errors="replace") as log:
             return log.read().split("\n@@\n")[:-1]
     except FileNotFoundError:
         return []
