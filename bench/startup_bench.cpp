@@ -2,12 +2,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 //
 // Start-up benchmark, run on an X server (scripts/bench runs it under Xvfb).
-// Starts the quiz and the toolkit's floor in turns and measures, from outside:
+// Starts the quiz and two floors in turns (a bare window with one label, and the
+// quiz's start screen drawn plainly) and measures, from outside:
 //  - the time from exec to the first frame painted into the 860 x 357 window
 //    (the first Damage event on it), and the peak resident memory then (VmHWM);
 //  - for the quiz, the time from a click on the start button (XTEST) to the
 //    changed frame.
-// Prints the medians and the ratio of the quiz to the floor.
+// Prints the medians and the ratios of the quiz to each floor.
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
@@ -174,44 +175,62 @@ double median(std::vector<double> values) {
 
 } // namespace
 
+// One program's samples, and the quiz's ratios to it run by run.
+struct Series {
+    std::string program;
+    std::vector<double> frame, memory, frameRatio, memoryRatio;
+};
+
 int main(int argc, char* argv[]) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s ZENNI FLOOR [RUNS]\n", argv[0]);
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s ZENNI BARE_FLOOR SAME_SCREEN_FLOOR [RUNS]\n", argv[0]);
         return 2;
     }
     const std::string zenni = argv[1];
-    const std::string floor = argv[2];
-    const int runs = argc > 3 ? std::atoi(argv[3]) : 21;
+    std::vector<Series> floors{{argv[2], {}, {}, {}, {}}, {argv[3], {}, {}, {}, {}}};
+    const int runs = argc > 4 ? std::atoi(argv[4]) : 21;
 
     Display display;
-    display.run(floor, false); // warm the caches once for both
-    display.run(zenni, false);
-    std::vector<double> frameZ, frameF, memoryZ, memoryF, frameRatio, memoryRatio, input;
+    display.run(zenni, false); // warm the caches once for all
+    for (const Series& floor : floors) {
+        display.run(floor.program, false);
+    }
+    std::vector<double> frameZ, memoryZ, input;
     for (int i = 0; i < runs; ++i) {
-        // Alternate which goes first, so that neither always follows the other.
-        Sample z, f;
-        if (i % 2 == 0) {
-            z = display.run(zenni, true);
-            f = display.run(floor, false);
-        } else {
-            f = display.run(floor, false);
-            z = display.run(zenni, true);
+        // The quiz first, in the middle or last in turn, so that none always
+        // follows another.
+        const int quizAt = i % 3;
+        Sample z;
+        std::vector<Sample> f(floors.size());
+        for (int slot = 0, next = 0; slot <= int(floors.size()); ++slot) {
+            if (slot == quizAt) {
+                z = display.run(zenni, true);
+            } else {
+                f[std::size_t(next)] = display.run(floors[std::size_t(next)].program, false);
+                ++next;
+            }
         }
         frameZ.push_back(z.firstFrameMs);
-        frameF.push_back(f.firstFrameMs);
         memoryZ.push_back(z.peakMemoryMiB);
-        memoryF.push_back(f.peakMemoryMiB);
-        frameRatio.push_back(z.firstFrameMs / f.firstFrameMs);
-        memoryRatio.push_back(z.peakMemoryMiB / f.peakMemoryMiB);
         input.push_back(*z.inputToFrameMs);
+        for (std::size_t k = 0; k < floors.size(); ++k) {
+            floors[k].frame.push_back(f[k].firstFrameMs);
+            floors[k].memory.push_back(f[k].peakMemoryMiB);
+            floors[k].frameRatio.push_back(z.firstFrameMs / f[k].firstFrameMs);
+            floors[k].memoryRatio.push_back(z.peakMemoryMiB / f[k].peakMemoryMiB);
+        }
     }
-    std::printf("runs: %d of each, alternating\n", runs);
-    std::printf("%-28s %10s %10s %10s\n", "median", "zenni", "floor", "ratio");
-    std::printf("%-28s %10.1f %10.1f %10.3f\n", "exec to first frame, ms", median(frameZ),
-                median(frameF), median(frameRatio));
-    std::printf("%-28s %10.1f %10.1f %10.3f\n", "peak memory then, MiB", median(memoryZ),
-                median(memoryF), median(memoryRatio));
+    std::printf("runs: %d of each, in turns\n", runs);
+    std::printf("%-28s %10s %12s %8s %12s %8s\n", "median", "zenni", "bare window", "ratio",
+                "same screen", "ratio");
+    std::printf("%-28s %10.1f %12.1f %8.3f %12.1f %8.3f\n", "exec to first frame, ms",
+                median(frameZ), median(floors[0].frame), median(floors[0].frameRatio),
+                median(floors[1].frame), median(floors[1].frameRatio));
+    std::printf("%-28s %10.1f %12.1f %8.3f %12.1f %8.3f\n", "peak memory then, MiB",
+                median(memoryZ), median(floors[0].memory), median(floors[0].memoryRatio),
+                median(floors[1].memory), median(floors[1].memoryRatio));
     std::printf("%-28s %10.1f\n", "click to changed frame, ms", median(input));
-    std::printf("targets: first frame <= 1.03 x floor, memory <= 1.03 x floor, input <= 16 ms\n");
+    std::printf("ratios are medians of the runs' ratios; targets: within 1.02 of the same "
+                "screen drawn plainly, input <= 16 ms\n");
     return 0;
 }
