@@ -49,8 +49,23 @@ class WholeBoxCheckBox : public QCheckBox {
 public:
     using QCheckBox::QCheckBox;
 
+    // The box stands on the desktop's colour 14; its caption, ours, is black or
+    // white to read on it. Worked out when the box first shows, not at start:
+    // the sums of contrast are the only maths of the first screen otherwise.
+    void colourOn(const QColor& background) {
+        if (!coloured_) {
+            coloured_ = true;
+            const QColor caption = readableOn(background);
+            setBackground(this, background);
+            setForeground(this, caption, greyedOn(caption, background));
+        }
+    }
+
 protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
+private:
+    bool coloured_ = false;
 };
 
 } // namespace
@@ -135,12 +150,6 @@ QWidget* FormWindow::createWidget(const model::Control& c) {
         auto* box = new WholeBoxCheckBox(this);
         box->setGeometry(rectFor(c.box));
         box->setFont(fontFor(c.font, windowFont));
-        // The box stands on the desktop's colour 14; its caption, ours, is black
-        // or white to read on it.
-        const QColor background = colourFor(c.backColour, palette(), Qt::white);
-        const QColor caption = readableOn(background);
-        setBackground(box, background);
-        setForeground(box, caption, greyedOn(caption, background));
         connect(box, &QCheckBox::clicked, this, [this, name = c.name](bool checked) {
             model_.setChecked(name, checked);
             raiseEvent(name, Event::Click);
@@ -281,6 +290,10 @@ void FormWindow::showControl(const model::Control& c) {
         static_cast<QPushButton*>(widget)->setText(QString::fromStdString(c.Caption));
         break;
     case ControlClass::CheckBox:
+        if (c.Visible) {
+            static_cast<WholeBoxCheckBox*>(widget)->colourOn(
+                colourFor(c.backColour, palette(), Qt::white));
+        }
         static_cast<QCheckBox*>(widget)->setText(QString::fromStdString(c.Caption));
         static_cast<QCheckBox*>(widget)->setChecked(c.Checked);
         break;
