@@ -433,6 +433,12 @@ bool FormWindow::event(QEvent* event) {
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
     case QEvent::TouchCancel:
+        // A finger on the screen; a touchpad's fingers move the pointer instead,
+        // and come as the mouse.
+        if (static_cast<QTouchEvent*>(event)->device()->type() !=
+            QInputDevice::DeviceType::TouchScreen) {
+            return QWidget::event(event);
+        }
         takeTouch(static_cast<QTouchEvent*>(event));
         return true;
     default:
