@@ -4,15 +4,14 @@
 #
 # Plays PROGRAM by keyboard under the Orca screen reader and checks what Orca
 # says (orca_player.py). Everything lives in a folder of its own that goes at
-# the end: the home, the settings of Orca and of its speech server (whose dummy
-# voice speaks to no sound device), and the player's Russian locale, which the
+# the end: the home, the settings of Orca and of its speech server (whose voice
+# writes what it is given to a log), and the player's Russian locale, which the
 # speech server will not start without and which is made here rather than on the
 # system. The whole play runs in namespaces of its own: PIDs, since Orca will not
 # start while another Orca of the same user runs anywhere on the machine; and the
-# X server's sockets (a network namespace for the abstract ones, a folder of its
-# own for the others, no lock file), since an X server that meets another's lock
-# file with a PID it cannot see takes it for stale and takes over that display.
-# Then a fresh X server, a fresh D-Bus session.
+# X server's sockets (tests/support/own-display.sh; no lock file, as the PIDs of
+# other servers' lock files are out of sight). Then a fresh X server, a fresh
+# D-Bus session.
 #
 # Set ZENNI_ORCA_DEBUG=FILE to keep Orca's own debug log.
 set -euo pipefail
@@ -21,7 +20,6 @@ here=$(realpath "$(dirname "$0")")
 
 if [ "${2:-}" = --inside ]; then
     # PID 1 of the namespaces: the X server, then the play in a D-Bus session.
-    mount -t tmpfs -o mode=1777 tmpfs /tmp/.X11-unix
     display_file=$ZENNI_ORCA_HOME/display
     Xvfb -displayfd 3 -nolock -screen 0 1280x800x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
     for _ in $(seq 100); do
@@ -64,18 +62,4 @@ export HOME=$home ZENNI_ORCA_HOME=$home
 export XDG_CONFIG_HOME=$home/config XDG_RUNTIME_DIR=$home/runtime
 export XDG_CACHE_HOME=$home/cache XDG_DATA_HOME=$home/data
 export LOCPATH=$home/locale LANG=ru_RU.UTF-8 LANGUAGE=ru GSETTINGS_BACKEND=memory
-mkdir -p /tmp/.X11-unix
-namespace=(unshare --pid --fork --mount-proc --net --kill-child)
-if [ "$(id -u)" -ne 0 ]; then
-    namespace=(unshare --user --map-root-user "${namespace[@]:1}")
-elif ! unshare --mount true 2>/dev/null; then
-    # In a chroot "/" is no mount point, and unshare cannot make the mounts of
-    # the new namespace private; they stay inside it all the same where no mount
-    # propagates to others.
-    if grep -q 'shared:' /proc/self/mountinfo; then
-        echo "run-orca-test.sh: in a chroot with shared mounts; run it outside" >&2
-        exit 1
-    fi
-    namespace+=(--propagation unchanged)
-fi
-"${namespace[@]}" "$0" "$program" --inside
+"$here/../support/own-display.sh" --own-pids "$0" "$program" --inside
