@@ -460,6 +460,9 @@ void FormWindow::takeTouch(QTouchEvent* event) {
         pointerCancelled();
         return;
     }
+    if (event->type() == QEvent::TouchBegin) {
+        finger_.reset(); // a new touch: no finger of an earlier one is down
+    }
     for (const QEventPoint& finger : event->points()) {
         if (finger_ && finger.id() != *finger_) {
             continue;

@@ -32,6 +32,7 @@ private slots:
     void wholeQuizByTouch();
     void doubleTapAnswersOnce_data();
     void doubleTapAnswersOnce();
+    void secondFingerDoesNothing();
     void cancelledTouchDoesNothing_data();
     void cancelledTouchDoesNothing();
 
@@ -112,6 +113,23 @@ void TouchTest::doubleTapAnswersOnce() {
     // A tap that comes later is a tap of its own, and answers.
     driver->tap(option + offset);
     QCOMPARE(driver->textOf(Label2), "Вопрос третий: куда в 1920 году отъехала Зэнни?");
+}
+
+void TouchTest::secondFingerDoesNothing() {
+    // One finger plays: a second one laid on the screen meanwhile (a palm, a
+    // child's other hand) answers nothing.
+    driver->tap(WindowDriver::centreOf(Command1));
+    QPointingDevice* screen = QTest::createTouchDevice();
+    const QPoint first = WindowDriver::centreOf(Label3); // а)Париж , 1868: wrong
+    const QPoint second = WindowDriver::centreOf(Label5); // в)Санкт – Петербурге , 1872: right
+    QTest::touchEvent(driver->handle(), screen).press(0, first);
+    QTest::touchEvent(driver->handle(), screen).stationary(0).press(1, second);
+    QTest::touchEvent(driver->handle(), screen).stationary(0).release(1, second);
+    QCOMPARE(driver->model()[Label6].Caption, "0");
+    QVERIFY(driver->isShown(Label5)); // question 1 still stands
+    QTest::touchEvent(driver->handle(), screen).release(0, first);
+    QCOMPARE(driver->textOf(Label23), "Неправильно!");
+    QCOMPARE(driver->model()[Label6].Caption, "0");
 }
 
 void TouchTest::cancelledTouchDoesNothing_data() {
