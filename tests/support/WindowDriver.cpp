@@ -87,19 +87,22 @@ void WindowDriver::release(const QPoint& point) {
     buttonHeld_ = false;
 }
 
-void WindowDriver::touchDown(const QPoint& point) {
+QPointingDevice* WindowDriver::touchScreen() {
     static QPointingDevice* const screen = QTest::createTouchDevice();
-    touchScreen_ = screen;
-    QTest::touchEvent(handle(), touchScreen_).press(0, point);
+    return screen;
+}
+
+void WindowDriver::touchDown(const QPoint& point) {
+    QTest::touchEvent(handle(), touchScreen()).press(0, point);
     fingerDown_ = true;
 }
 
 void WindowDriver::touchMove(const QPoint& point) {
-    QTest::touchEvent(handle(), touchScreen_).move(0, point);
+    QTest::touchEvent(handle(), touchScreen()).move(0, point);
 }
 
 void WindowDriver::touchUp(const QPoint& point) {
-    QTest::touchEvent(handle(), touchScreen_).release(0, point);
+    QTest::touchEvent(handle(), touchScreen()).release(0, point);
     fingerDown_ = false;
 }
 
@@ -124,7 +127,7 @@ void WindowDriver::fingerDrag(const QPoint& from, const QPoint& to) {
 
 void WindowDriver::touchCancel() {
     // What the platform hands the toolkit when the system takes a touch back.
-    QTouchEvent cancel(QEvent::TouchCancel, touchScreen_);
+    QTouchEvent cancel(QEvent::TouchCancel, touchScreen());
     QCoreApplication::sendEvent(handle(), &cancel);
     fingerDown_ = false;
 }

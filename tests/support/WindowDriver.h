@@ -61,6 +61,8 @@ public:
     void tap(const QPoint& point);
     void fingerDrag(const QPoint& from, const QPoint& to);
     void touchCancel();
+    // The touch screen those fingers are on, one for the whole run.
+    static QPointingDevice* touchScreen();
 
     // A key as a keyboard types it: a letter or digit with Qt's key code for it
     // (for a Cyrillic letter, the code of its capital, as a Russian layout gives).
@@ -84,7 +86,6 @@ private:
     model::WindowModel model_;
     std::unique_ptr<ui::FormWindow> form_;
     bool buttonHeld_ = false;
-    QPointingDevice* touchScreen_ = nullptr;
     bool fingerDown_ = false;
     std::optional<QPoint> lastTap_;
     QElapsedTimer sinceLastTap_;

@@ -119,7 +119,7 @@ void TouchTest::secondFingerDoesNothing() {
     // One finger plays: a second one laid on the screen meanwhile (a palm, a
     // child's other hand) answers nothing.
     driver->tap(WindowDriver::centreOf(Command1));
-    QPointingDevice* screen = QTest::createTouchDevice();
+    QPointingDevice* screen = WindowDriver::touchScreen();
     const QPoint first = WindowDriver::centreOf(Label3); // а)Париж , 1868: wrong
     const QPoint second = WindowDriver::centreOf(Label5); // в)Санкт – Петербурге , 1872: right
     QTest::touchEvent(driver->handle(), screen).press(0, first);
