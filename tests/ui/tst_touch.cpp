@@ -120,8 +120,9 @@ void TouchTest::secondFingerDoesNothing() {
     // child's other hand) answers nothing.
     driver->tap(WindowDriver::centreOf(Command1));
     QPointingDevice* screen = WindowDriver::touchScreen();
-    const QPoint first = WindowDriver::centreOf(Label3); // а)Париж , 1868: wrong
-    const QPoint second = WindowDriver::centreOf(Label5); // в)Санкт – Петербурге , 1872: right
+    // а)Париж , 1868 is wrong; в)Санкт – Петербурге , 1872 is right.
+    const QPoint first = WindowDriver::centreOf(Label3);
+    const QPoint second = WindowDriver::centreOf(Label5);
     QTest::touchEvent(driver->handle(), screen).press(0, first);
     QTest::touchEvent(driver->handle(), screen).stationary(0).press(1, second);
     QTest::touchEvent(driver->handle(), screen).stationary(0).release(1, second);
