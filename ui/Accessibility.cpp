@@ -40,6 +40,18 @@ public:
                    ? QAccessible::queryAccessibleInterface(notices[index - widgets])
                    : nullptr;
     }
+    // The topmost shown control under the point, as the pointer finds it (Qt's own
+    // takes the first child whose box holds it: the title's box, which lies
+    // beneath the start button and the first row of options).
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (int index = QAccessibleWidget::childCount() - 1; index >= 0; --index) {
+            QAccessibleInterface* child = QAccessibleWidget::child(index);
+            if (child && !child->state().invisible && child->rect().contains(x, y)) {
+                return child;
+            }
+        }
+        return nullptr;
+    }
     int indexOfChild(const QAccessibleInterface* child) const override {
         if (const int index = QAccessibleWidget::indexOfChild(child); index >= 0) {
             return index;

@@ -141,6 +141,12 @@ try:
     check("Портрет Зэнни" in screen, "the portrait is described")
     check("Викторина «Зэнни», 2026" in screen, "the credit is read")
     check("а)Париж , 1868 " not in screen, "hidden options are not on the screen")
+    # Mouse review: the control at the start button's middle is the button, not
+    # the title, whose box reaches beneath it.
+    x, y = centre(start)
+    under = window.get_accessible_at_point(x, y, Atspi.CoordType.SCREEN)
+    check(under is not None and under.get_name() == "СТАРТ",
+          "the start button is found under the pointer")
 
     # Question 1, answered right with a real click; the verdict is announced.
     Atspi.Action.do_action(start, 0)

@@ -5,6 +5,7 @@
 #include "ui/DragFeedback.h"
 #include "ui/DropMark.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QtTest>
@@ -42,6 +43,7 @@ private slots:
     void clicksWhileATitleIsHeld_data();
     void clicksWhileATitleIsHeld();
     void heldTitleMarksTheYearUnderThePointer();
+    void aScreenReaderFindsTheControlUnderThePointer();
     void dragThatLosesItsRelease_data();
     void dragThatLosesItsRelease();
     void quickSecondGrabDrags();
@@ -375,6 +377,25 @@ void WindowTest::heldTitleMarksTheYearUnderThePointer() {
     driver->pressKey(Qt::Key_Return); // drops on the year marked
     QCOMPARE(driver->textOf(Label23), "Верно!");
     QVERIFY(driver->isGreyed(Label20));
+}
+
+void WindowTest::aScreenReaderFindsTheControlUnderThePointer() {
+    // What a screen reader's mouse review asks: which control lies at a point of
+    // the screen. The title's box reaches over the start button and the first row
+    // of options; they lie above it, as the pointer finds them.
+    const QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&driver->form());
+    const auto controlAt = [&](const QPoint& point) -> QObject* {
+        const QPoint global = driver->form().mapToGlobal(point);
+        const QAccessibleInterface* found = window->childAt(global.x(), global.y());
+        return found ? found->object() : nullptr;
+    };
+    QCOMPARE(controlAt(WindowDriver::centreOf(Command1)), driver->form().widgetFor(Command1));
+    driver->click(WindowDriver::centreOf(Command1));
+    // The top strip of а)Париж , 1868, where the title's box lies beneath it.
+    const QPoint option = WindowDriver::at(3840 + 200, 1800 + 60);
+    QCOMPARE(controlAt(option), driver->form().widgetFor(Label3));
+    // Hidden now: the start button is found no more where it stood.
+    QVERIFY(controlAt(WindowDriver::centreOf(Command1)) != driver->form().widgetFor(Command1));
 }
 
 void WindowTest::dragThatLosesItsRelease_data() {
