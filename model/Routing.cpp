@@ -26,6 +26,17 @@ bool Router::handles(Name control, Event event) const {
     return find(control, event) != nullptr;
 }
 
+std::vector<Name> Router::labelsTaking(const WindowModel& window, Event event) const {
+    std::vector<Name> labels;
+    for (const Control& c : window.controls()) {
+        if (c.cls == ControlClass::Label && window.takesEvents(c.name) && handles(c.name, event)) {
+            labels.push_back(c.name);
+        }
+    }
+    std::ranges::sort(labels, {}, [&](Name n) { return window[n].box.top; });
+    return labels;
+}
+
 const Route* Router::find(Name control, Event event) const {
     const auto route = std::ranges::find_if(
         routes_, [&](const Route& r) { return r.control == control && r.event == event; });

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace zenni::model {
 
@@ -40,6 +41,10 @@ public:
 
     // Whether some handler is written for (control, event), whatever its state.
     bool handles(Name control, Event event) const;
+
+    // The labels that an `event` would reach now (shown, enabled, with a handler
+    // for it), top to bottom as the window shows them.
+    std::vector<Name> labelsTaking(const WindowModel& window, Event event) const;
 
 private:
     const Route* find(Name control, Event event) const;

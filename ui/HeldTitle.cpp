@@ -57,26 +57,25 @@ void HeldTitle::takeUpToDrag(Name title, const QPoint& pointer) {
         feedback_->moveTo(label->pos());
         return;
     }
-    putDown();
+    takeUp(title, label->pos());
     held_ = Hold{title, true, pointer - label->pos()};
-    const QString caption = captionOf(model_, title);
-    feedback_->show(caption, label->font(), label->pos());
-    feedback_->setAccessibleName(spokenPickUp(caption));
-    announcer_.say(feedback_->accessibleName());
 }
 
 void HeldTitle::holdStill(Name title) {
     if (!(held_ && held_->title == title)) {
-        putDown();
-        const QWidget* label = form_.widgetFor(title);
-        const QString caption = captionOf(model_, title);
-        feedback_->show(caption, label->font(), label->pos() + kOffItsLabel);
-        feedback_->setAccessibleName(spokenPickUp(caption));
-        announcer_.say(feedback_->accessibleName());
+        takeUp(title, form_.widgetFor(title)->pos() + kOffItsLabel);
     }
     held_ = Hold{title, false, {}};
     marked_.reset();
     moveMark(1);
+}
+
+void HeldTitle::takeUp(Name title, const QPoint& feedbackAt) {
+    putDown();
+    const QString caption = captionOf(model_, title);
+    feedback_->show(caption, form_.widgetFor(title)->font(), feedbackAt);
+    feedback_->setAccessibleName(spokenPickUp(caption));
+    announcer_.say(feedback_->accessibleName());
 }
 
 void HeldTitle::dragTo(const QPoint& pointer, std::optional<Name> under) {
@@ -100,7 +99,7 @@ void HeldTitle::mark(Name year) {
 }
 
 void HeldTitle::moveMark(int step) {
-    const std::vector<Name> years = openYears();
+    const std::vector<Name> years = router_.labelsTaking(model_, Event::DragDrop);
     if (!held_ || years.empty()) {
         return;
     }
@@ -121,17 +120,6 @@ void HeldTitle::markAt(Name year) {
     announcer_.say(mark_->accessibleName());
     // The title waits beside the year, off its text.
     feedback_->moveTo(box.topRight() + kBesideYear);
-}
-
-std::vector<Name> HeldTitle::openYears() const {
-    std::vector<Name> years;
-    for (const model::Control& c : model_.controls()) {
-        if (c.cls == model::ControlClass::Label && wouldTake(c.name)) {
-            years.push_back(c.name);
-        }
-    }
-    std::ranges::sort(years, {}, [this](Name n) { return model_[n].box.top; });
-    return years;
 }
 
 bool HeldTitle::dropOn(Name year) {

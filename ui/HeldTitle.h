@@ -65,7 +65,8 @@ private:
         QPoint grip; // where the pointer holds a dragged title, from its top-left
     };
 
-    std::vector<model::Name> openYears() const;
+    // Puts down what is held, and shows `title` taken up, its feedback at `feedbackAt`.
+    void takeUp(model::Name title, const QPoint& feedbackAt);
     void markAt(model::Name year);
 
     const model::WindowModel& model_;

@@ -6,7 +6,7 @@
 
 #include <QKeyEvent>
 
-#include <algorithm>
+#include <vector>
 
 namespace zenni::ui {
 
@@ -73,7 +73,8 @@ bool KeyboardPlay::keyPress(const QKeyEvent& event) {
             }
             return true;
         }
-        const std::vector<Name> rows = shownOptions();
+        // The options shown, top to bottom.
+        const std::vector<Name> rows = router_.labelsTaking(model_, Event::Click);
         if (const auto row = std::size_t(key - Qt::Key_1); row < rows.size()) {
             raiseClick_(rows[row]);
         }
@@ -105,18 +106,6 @@ std::optional<Name> KeyboardPlay::titleOfDigit(int key) const {
     }
     const auto title = labelLedBy(digitOf(key));
     return title && held_.canTakeUp(*title) ? title : std::nullopt;
-}
-
-std::vector<Name> KeyboardPlay::shownOptions() const {
-    std::vector<Name> options;
-    for (const model::Control& c : model_.controls()) {
-        if (c.cls == ControlClass::Label && model_.takesEvents(c.name) &&
-            router_.handles(c.name, Event::Click)) {
-            options.push_back(c.name);
-        }
-    }
-    std::ranges::sort(options, {}, [this](Name n) { return model_[n].box.top; });
-    return options;
 }
 
 } // namespace zenni::ui

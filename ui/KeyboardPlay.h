@@ -7,7 +7,6 @@
 
 #include <functional>
 #include <optional>
-#include <vector>
 
 class QKeyEvent;
 class QString;
@@ -37,8 +36,6 @@ private:
     // The shown label whose caption starts with `lead` and ")".
     std::optional<model::Name> labelLedBy(const QString& lead) const;
     std::optional<model::Name> titleOfDigit(int key) const;
-    // The options shown, top to bottom.
-    std::vector<model::Name> shownOptions() const;
 
     const model::WindowModel& model_;
     const model::Router& router_;
