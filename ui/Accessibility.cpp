@@ -6,8 +6,10 @@
 
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <vector>
 
@@ -117,6 +119,27 @@ QString spokenPutDown(const QString& title) {
 
 QString spokenBox(const QString& caption, const QString& statement) {
     return caption + QStringLiteral(": ") + statement;
+}
+
+QString spokenNumbers(const QString& shown) {
+    // The score cells count in tenths, below ten.
+    static const QRegularExpression decimal(
+        QStringLiteral("(?<![\\d.,])(\\d)[.,](\\d)(?![\\d.,])"));
+    static const std::array<const char*, 10> wholes{
+        "ноль целых", "одна целая",  "две целых",  "три целых",    "четыре целых",
+        "пять целых", "шесть целых", "семь целых", "восемь целых", "девять целых"};
+    static const std::array<const char*, 10> tenths{
+        "ноль десятых", "одна десятая",  "две десятых",  "три десятых",    "четыре десятых",
+        "пять десятых", "шесть десятых", "семь десятых", "восемь десятых", "девять десятых"};
+    QString spoken;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& number : decimal.globalMatch(shown)) {
+        spoken += shown.mid(done, number.capturedStart() - done);
+        spoken += QString::fromUtf8(wholes[number.captured(1).toInt()]) + QLatin1Char(' ') +
+                  QString::fromUtf8(tenths[number.captured(2).toInt()]);
+        done = number.capturedEnd();
+    }
+    return spoken + shown.mid(done);
 }
 
 bool saidFirst(model::Name name) {

@@ -29,6 +29,11 @@ QString spokenPutDown(const QString& title);
 // A statement's box: "Верно" alone would not tell which statement it answers.
 QString spokenBox(const QString& caption, const QString& statement);
 
+// `shown` as a voice is to say it: a number with a decimal fraction in words
+// ("3,6" is "три целых шесть десятых"), since speech servers split it at its
+// separator and voices then read two numbers.
+QString spokenNumbers(const QString& shown);
+
 // Whether a label's news is said before the rest of what a step brings: the
 // verdict, which tells of the answer just given.
 bool saidFirst(model::Name name);

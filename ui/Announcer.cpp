@@ -109,7 +109,13 @@ void Announcer::say(const QString& text) {
 
 void Announcer::tellWhenSettled() {
     if (!news_.isEmpty() && !std::exchange(scheduled_, true)) {
-        QMetaObject::invokeMethod(this, &Announcer::tell, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                scheduled_ = false;
+                tellIfSettled();
+            },
+            Qt::QueuedConnection);
     }
 }
 
@@ -119,8 +125,7 @@ QObjectList Announcer::noticesIn(const QWidget& window) {
     return announcer ? announcer->children() : QObjectList();
 }
 
-void Announcer::tell() {
-    scheduled_ = false;
+void Announcer::tellIfSettled() {
     if (news_.isEmpty() || !settled_()) {
         return;
     }

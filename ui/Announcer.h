@@ -15,7 +15,9 @@ namespace zenni::ui {
 // play (a question with its options, a verdict, a title picked up, a year marked,
 // the result line), said as one notice once the window has settled, that is when
 // no deferred screen is due; a step whose next screen follows a moment later is
-// told together with it.
+// told together with it. A screen reader speaks what it is told in turn, each to
+// its end, until the next key: so a step's news is told before the window moves
+// the focus, and nothing said by the focus is said again in the news.
 //
 // Screen readers say nothing of a label that changes or appears away from the
 // focus. What Orca does say, whatever holds the focus, is a notification that
@@ -30,18 +32,19 @@ public:
     // screen due).
     Announcer(QWidget& window, std::function<bool()> settled);
 
-    // Adds to the news of this step.
+    // Adds to the news of this step, to be told once control is back in the event
+    // loop if nothing tells them before.
     void say(const QString& text);
-    // Tells the news once control is back in the event loop, if the window has
-    // settled by then; otherwise they wait for the step that settles it.
-    void tellWhenSettled();
+    // Tells the news now if the window has settled; otherwise they wait for the
+    // step that settles it.
+    void tellIfSettled();
 
     // The notices told in `window` and still kept, oldest first: its accessible
     // children after its widgets.
     static QObjectList noticesIn(const QWidget& window);
 
 private:
-    void tell();
+    void tellWhenSettled();
 
     QWidget& window_;
     std::function<bool()> settled_;

@@ -97,7 +97,7 @@ FormWindow::FormWindow(model::WindowModel& model, const model::Router& router)
         [this](Name year, Name title) { raiseEvent(year, Event::DragDrop, title); });
     keyboard_ = std::make_unique<KeyboardPlay>(
         model_, router_, *held_, [this](Name option) { raiseEvent(option, Event::Click); });
-    showChanges();
+    showChanges(model_.takeChanges());
     // The start screen is no news: the window's name and its button are said as it opens.
     model_.takeCaptionWrites();
 }
@@ -205,40 +205,22 @@ void FormWindow::orderFocus() {
 }
 
 void FormWindow::raiseEvent(Name target, Event event, std::optional<Name> source) {
-    const QWidget* focusedBefore = focusWidget();
     router_.raise(model_, target, event, source);
-    std::vector<Name> appeared = showChanges();
+    const std::vector<Name> changes = model_.takeChanges();
+    tellNews(changes);
+    showChanges(changes);
     keepFocusInWindow();
-    tellNews(std::move(appeared), focusedBefore);
 }
 
-std::vector<Name> FormWindow::showChanges() {
-    std::vector<Name> appeared;
-    for (const Name name : model_.takeChanges()) {
+void FormWindow::tellNews(const std::vector<Name>& changes) {
+    std::vector<Name> news;
+    for (const Name name : changes) {
         const model::Control& c = model_[name];
-        if (c.cls == ControlClass::Timer) {
-            syncTimer(c);
-            continue;
-        }
         const QWidget* widget = widgetFor(name);
-        if (widget && widget->isHidden() && c.Visible && c.cls == ControlClass::Label) {
-            appeared.push_back(name);
+        if (c.cls == ControlClass::Label && c.Visible && widget && widget->isHidden()) {
+            news.push_back(name);
         }
-        showControl(c);
     }
-    return appeared;
-}
-
-void FormWindow::keepFocusInWindow() {
-    // Qt leaves the focus on a button hidden with nothing after it to take it;
-    // give it to the window, so that the keys come to the quiz.
-    if (QWidget* focused = focusWidget(); focused && focused != this && focused->isHidden()) {
-        setFocus(Qt::OtherFocusReason);
-    }
-}
-
-void FormWindow::tellNews(std::vector<Name> appeared, const QWidget* focusedBefore) {
-    std::vector<Name> news = std::move(appeared);
     for (const Name name : model_.takeCaptionWrites()) {
         const model::Control& c = model_[name];
         if (c.cls == ControlClass::Label && c.Visible && widgetFor(name)) {
@@ -251,16 +233,34 @@ void FormWindow::tellNews(std::vector<Name> appeared, const QWidget* focusedBefo
     // brought to the screen comes after it.
     std::ranges::stable_partition(news, saidFirst);
     for (const Name name : news) {
-        announcer_->say(QString::fromStdString(model_[name].Caption));
+        announcer_->say(spokenNumbers(QString::fromStdString(model_[name].Caption)));
     }
-    // A control the step greyed or hid hands the focus on: the screen reader
-    // names the control that takes it, but the news that follow at once cut that
-    // short, so they end with it.
-    if (const QWidget* focused = focusWidget();
-        focused && focused != focusedBefore && focused != this && focused->isEnabled()) {
-        announcer_->say(focused->accessibleName());
+    // With what was said before a deferred screen, if none is due.
+    announcer_->tellIfSettled();
+}
+
+void FormWindow::showChanges(const std::vector<Name>& changes) {
+    // The focused control last: greyed or hidden, it hands the focus on, and
+    // so the focus skips the controls greyed with it.
+    std::vector<Name> inTurn = changes;
+    std::ranges::stable_partition(inTurn,
+                                  [this](Name name) { return widgetFor(name) != focusWidget(); });
+    for (const Name name : inTurn) {
+        const model::Control& c = model_[name];
+        if (c.cls == ControlClass::Timer) {
+            syncTimer(c);
+        } else {
+            showControl(c);
+        }
     }
-    announcer_->tellWhenSettled(); // what was said before a deferred screen
+}
+
+void FormWindow::keepFocusInWindow() {
+    // Qt leaves the focus on a button hidden with nothing after it to take it;
+    // give it to the window, so that the keys come to the quiz.
+    if (QWidget* focused = focusWidget(); focused && focused != this && focused->isHidden()) {
+        setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void FormWindow::syncTimer(const model::Control& c) {

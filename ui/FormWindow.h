@@ -70,13 +70,15 @@ private:
 
     void raiseEvent(model::Name target, model::Event event,
                     std::optional<model::Name> source = std::nullopt);
-    // Shows what the handlers changed; returns the labels it brought into view.
-    std::vector<model::Name> showChanges();
+    // Tells the screen reader the step's news, the labels that `changes` bring
+    // into view and the captions written on shown labels, before the widgets show
+    // them: a screen reader speaks in turn what it is told, and the news of the
+    // step comes first, before the control the focus moves on to.
+    void tellNews(const std::vector<model::Name>& changes);
+    // Shows what the handlers changed.
+    void showChanges(const std::vector<model::Name>& changes);
     // Gives the window the focus that a hidden control would keep.
     void keepFocusInWindow();
-    // Tells the screen reader the step's news: what `appeared`, the captions
-    // written on shown labels, and the control the focus moved on to.
-    void tellNews(std::vector<model::Name> appeared, const QWidget* focusedBefore);
     void showControl(const model::Control& control);
     void syncTimer(const model::Control& timer);
 

@@ -127,7 +127,7 @@ bool HeldTitle::dropOn(Name year) {
         return false;
     }
     const Name title = held_->title;
-    putDown();
+    letGo();
     raiseDrop_(year, title);
     return true;
 }
@@ -138,6 +138,10 @@ void HeldTitle::putDown() {
     }
     feedback_->setAccessibleName(spokenPutDown(captionOf(model_, held_->title)));
     announcer_.say(feedback_->accessibleName());
+    letGo();
+}
+
+void HeldTitle::letGo() {
     held_.reset();
     marked_.reset();
     mark_->hide();

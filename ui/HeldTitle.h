@@ -55,7 +55,9 @@ public:
     void moveMark(int step);
 
     // Drops the title on `year` if that would take it; otherwise nothing changes.
+    // A drop is told by its verdict alone, which the screen reader hears first.
     bool dropOn(model::Name year);
+    // Puts the title down where it came from, and says so.
     void putDown();
 
 private:
@@ -68,6 +70,7 @@ private:
     // Puts down what is held, and shows `title` taken up, its feedback at `feedbackAt`.
     void takeUp(model::Name title, const QPoint& feedbackAt);
     void markAt(model::Name year);
+    void letGo();
 
     const model::WindowModel& model_;
     const model::Router& router_;

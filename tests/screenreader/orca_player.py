@@ -12,7 +12,10 @@ run-orca-test.sh, inside an X server, a D-Bus session and a PID namespace of its
 
 Usage: orca_player.py PROGRAM
 """
+import datetime
+import html
 import os
+import re
 import signal
 import subprocess
 import sys
@@ -20,9 +23,10 @@ import time
 
 program = sys.argv[1]
 home = os.environ["ZENNI_ORCA_HOME"]
+real_voice = os.environ.get("ZENNI_ORCA_VOICE") == "espeak"
 speech_log = os.path.join(home, "speech.log")
+server_log = os.path.join(home, "log", "speech-dispatcher.log")
 passes, failures = [], []
-
 
 
 def check(condition, what):
@@ -30,8 +34,79 @@ def check(condition, what):
     (passes if condition else failures).append(what)
 
 
+class Message:
+    """One message the screen reader gave the speech server, and what became
+    of it: "ended" (spoken to its end), "cut" (stopped while spoken), "dropped"
+    (cancelled before a word of it), or None while it waits or is spoken."""
+
+    def __init__(self, text, queued):
+        self.text, self.queued = text, queued
+        self.began = None  # when its first sound went out
+        self.fate = None
+
+
+EVENT = re.compile(r"^\[\w+ \w+ +\d+ (\d+):(\d+):(\d+) \d+ : (\d+)\] speechd: +"
+                   r"(Queueing message \|(.*?)\| with priority|Incoming text: \|(.*?)\|$"
+                   r"|INDEX MARK: __spd_(begin|end|stopped)$|Command caught: \"cancel\")", re.M | re.S)
+
+
+def plain(message):
+    """A message's words, without the speech markup that Orca may wrap them in."""
+    return html.unescape(re.sub(r"<[^>]*>", "", message))
+
+
+def server_messages():
+    """Every message in the speech server's log, oldest first, with its fate."""
+    try:
+        with open(server_log, encoding="utf-8", errors="replace") as log:
+            text = log.read()
+    except FileNotFoundError:
+        return []
+    day = datetime.date.today()
+    messages, speaking = [], None
+    for match in EVENT.finditer(text):
+        hours, minutes, seconds, micro = (int(g) for g in match.groups()[:4])
+        at = datetime.datetime(day.year, day.month, day.day, hours, minutes, seconds,
+                               micro).timestamp()
+        queued, incoming, mark = match.group(6), match.group(7), match.group(8)
+        if queued is not None:
+            messages.append(Message(plain(queued), at))
+        elif incoming is not None:
+            said = plain(incoming)
+            waiting = [m for m in messages if m.began is None and m.fate is None]
+            # The server takes messages in turn, cancelling some on the way.
+            for earlier in waiting:
+                if spoken(earlier.text) == spoken(said):
+                    speaking = earlier
+                    break
+            else:
+                speaking = waiting[0] if waiting else None
+            for earlier in waiting:
+                if earlier is speaking:
+                    break
+                earlier.fate = "dropped"
+        elif incoming is None and mark is None:  # a cancel: what waits goes
+            for earlier in messages:
+                if earlier.began is None and earlier.fate is None:
+                    earlier.fate = "dropped"
+        elif speaking and mark == "begin":
+            speaking.began = at
+        elif speaking and mark in ("end", "stopped"):
+            speaking.fate = "ended" if mark == "end" else "cut"
+            speaking = None
+    return messages
+
+
+def silent():
+    """True when the voice has nothing left to say."""
+    messages = server_messages()
+    return bool(messages) and all(m.fate for m in messages[:-1]) and messages[-1].fate
+
+
 def utterances():
     """The messages spoken so far, each one whole: those ended by a line "@@"."""
+    if real_voice:
+        return [m.text for m in server_messages()]
     try:
         # The last message may be half written, even within a character.
         with open(speech_log, encoding="utf-8", errors="replace") as log:
@@ -65,15 +140,35 @@ def heard_after(start, texts, seconds=8):
     return False
 
 
+steps = []  # (keys, when pressed, index of the first message after them)
+
+
 def step(keys, texts, what):
     """Presses `keys` and checks that Orca then says `texts`, all in one
     utterance; returns where the utterances after the keys begin."""
     start = len(utterances())
+    steps.append((keys, time.time(), start))
     for key in keys.split():
         subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True, timeout=30)
         time.sleep(0.15)
     check(heard_after(start, texts), what)
+    if real_voice:
+        # A listening pace: the next key once the voice has stopped.
+        wait_until(silent, 60)
+        time.sleep(0.3)
     return start
+
+
+def first_holding(start, text, seconds=8):
+    """The index of the first utterance after the first `start` ones that holds
+    `text`, once it has come; None if none does."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        for index, said in enumerate(utterances()[start:], start):
+            if spoken(text) in spoken(said):
+                return index
+        time.sleep(0.05)
+    return None
 
 
 def wait_until(predicate, seconds):
@@ -119,6 +214,8 @@ try:
     subprocess.run(["xdotool", "windowfocus", "--sync", shown_window], check=True, timeout=30)
     check(heard_after(start, ["Викторина о жизни и творчестве Зэнни"], 15), "the window is named")
     check(heard_after(start, ["СТАРТ"], 15), "the start button holds the focus")
+    if real_voice:
+        wait_until(silent, 60)
 
     step("space", QUESTION_1, "the first question is read with its options")
     step("3", ["Правильно!"] + QUESTION_2, "a right answer, then the second question")
@@ -128,11 +225,12 @@ try:
     step("2", ['Взято: 2)"Тихая заводь"', "Год: в)1923"], "a title picked up, a year marked")
     step("Escape", ['Положено: 2)"Тихая заводь"'], "and put down again")
     step("1", ['Взято: 1)"Воспоминания"', "Год: в)1923"], "another title picked up")
-    step("Return", ['Положено: 1)"Воспоминания"', "Неверно!"], "a wrong drop")
+    step("Return", ["Неверно!"], "a wrong drop, told by its verdict")
     step("1", ["Год: д)1952"], "the mark starts on the first year still open")
     step("Down", ["Год: а)1931"], "the mark moves down")
     step("Return", ["Верно!"], "a right drop")
-    step("4 Down", ["Год: г)1946"], "the mark skips the greyed years")
+    step("4", ['Взято: 4)"Всё о любви"', "Год: д)1952"], "a title picked up")
+    step("Down", ["Год: г)1946"], "the mark skips the greyed years")
     step("Return", ["Верно!"], "a second right drop in a row is said again")
     step("5", ["Взято: 5)\"Земная радуга\"", "Год: д)1952"], "a third title picked up")
     step("Return", ["Верно!"], "and dropped")
@@ -141,15 +239,18 @@ try:
 
     step("Tab", ["Верно: Любимый жанр Зэнни - миниатюра"], "a box names its statement")
     # An answered box is greyed, and the focus moves on to the next statement's
-    # box: Orca names it, and the verdict that follows names it again.
-    said = step("space", ["Правильно!", "Верно: Зэнни считала себя юмористкой"],
-                "a statement answered, and where the focus went")
-    check(heard_after(said, ["Верно: Зэнни считала себя юмористкой", "кнопка-флажок"]),
-          "the focus moves on to the next statement's box")
-    step("space", ["Неправильно!", "Верно: Рассказы Зэнни"], "a wrong statement answer")
-    step("space", ["Правильно!", "Ваш результат 3,6 баллов - Нормально"],
+    # box: the verdict first, then the box's name, once.
+    for verdict, box in (("Правильно!", "Верно: Зэнни считала себя юмористкой"),
+                         ("Неправильно!", "Верно: Рассказы Зэнни были настолько популярны")):
+        said = step("space", [verdict], "a statement answered: " + verdict)
+        told, named = first_holding(said, verdict), first_holding(said, box)
+        check(told is not None and named is not None and told < named
+              and box not in spoken(utterances()[told]),
+              "the verdict, then the box the focus moved on to, each once: " + box)
+    step("space", ["Правильно!", "Ваш результат три целых шесть десятых баллов - Нормально"],
          "the last verdict, then the result line")
 finally:
+    steps_ended_at = time.time()
     if quiz:
         quiz.terminate()
         quiz.wait(10)
@@ -159,8 +260,54 @@ finally:
     except subprocess.TimeoutExpired:
         orca.kill()
 
+VERDICTS = ("Правильно!", "Неправильно!", "Верно!", "Неверно!")
+
+
+def sentences(text):
+    """A message's sentences, as a listener tells them apart."""
+    return [spoken(piece).rstrip(".") for piece in re.split(r"(?<=[.!?:])\s+|\n", text)
+            if len(spoken(piece)) > 3]
+
+
+def hear_real_voice():
+    """What a real voice made of the play: each message's fate, nothing said
+    twice within a step, and the time from each answer's key to its verdict."""
+    messages = server_messages()
+    quit_at = steps_ended_at
+    played = [m for m in messages if m.queued < quit_at]
+    lost = [m for m in played if m.fate != "ended"]
+    check(not lost, "at a listening pace every message is spoken to its end"
+          + "".join("\n       %s: %s" % (m.fate, spoken(m.text)) for m in lost))
+    to_verdict = []
+    bounds = [start for _, _, start in steps] + [len(played)]
+    for (keys, pressed, start), end in zip(steps, bounds[1:]):
+        said = played[start:end]
+        heard = [sentence for m in said for sentence in sentences(m.text)]
+        # A sentence said again, or within a longer one (a box's name in what the
+        # focus says of it); one or two words ("отмечено") may well come again.
+        twice = sorted({a for a in heard for b in heard
+                        if a is not b and (a == b or (len(a.split()) > 2 and a in b))})
+        check(not twice, "nothing said twice after %s%s" % (keys, "".join(
+            "\n       " + a for a in twice)))
+        verdict = next((m for m in said if m.began and spoken(m.text).startswith(VERDICTS)),
+                       None)
+        if verdict:
+            to_verdict.append((verdict.began - pressed, keys, spoken(verdict.text)[:40]))
+    if to_verdict:
+        times = sorted(t for t, _, _ in to_verdict)
+        print("\nFrom an answer's key to the first word of its verdict, %d answers: "
+              "median %.2f s, worst %.2f s" % (len(times), times[len(times) // 2], times[-1]))
+
+
+if real_voice:
+    hear_real_voice()
 print("\nWhat Orca said:")
-for said in utterances():
-    print("  " + " / ".join(line.strip() for line in said.splitlines()))
+if real_voice:
+    for m in server_messages():
+        print("  %-8s %s" % (m.fate or "pending", " / ".join(
+            line.strip() for line in m.text.splitlines())))
+else:
+    for said in utterances():
+        print("  " + " / ".join(line.strip() for line in said.splitlines()))
 print("%d passed, %d failed" % (len(passes), len(failures)))
 sys.exit(1 if failures else 0)

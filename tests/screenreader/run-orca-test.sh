@@ -17,6 +17,7 @@
 set -euo pipefail
 program=$(realpath "$1")
 here=$(realpath "$(dirname "$0")")
+voice=${ZENNI_ORCA_VOICE:-log}
 
 if [ "${2:-}" = --inside ]; then
     # PID 1 of the namespaces: the X server, then the play in a D-Bus session.
@@ -27,6 +28,16 @@ if [ "${2:-}" = --inside ]; then
         sleep 0.1
     done
     export DISPLAY=:$(cat "$display_file")
+    if [ "$ZENNI_ORCA_VOICE" = espeak ]; then
+        # A sound server of its own whose one sink plays nothing, in real time.
+        pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit \
+            --load="module-null-sink sink_name=silence" \
+            --load="module-native-protocol-unix" >"$ZENNI_ORCA_HOME/pulseaudio.log" 2>&1 &
+        for _ in $(seq 100); do
+            pactl set-default-sink silence 2>/dev/null && break
+            sleep 0.1
+        done
+    fi
     status=0
     dbus-run-session -- /usr/bin/python3 "$here/orca_player.py" "$program" || status=$?
     kill %1 2>/dev/null || true
@@ -35,12 +46,22 @@ fi
 
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
-mkdir -p "$home/config/speech-dispatcher" "$home/runtime" "$home/locale" "$home/orca"
+mkdir -p "$home/config/speech-dispatcher" "$home/log" "$home/runtime" "$home/locale" "$home/orca"
 chmod 700 "$home/runtime"
 # The speech server's generic module "speaks" each message by appending it to
 # the speech log, then a line "@@": what reached the speech server, whatever the
 # screen reader's version. The message goes in single quotes (the titles hold
 # double ones), whole (no chunks, no split at sentences).
+if [ "$voice" = espeak ]; then
+    cat >"$home/config/speech-dispatcher/speechd.conf" <<CONF
+AudioOutputMethod "pulse"
+LogLevel 5
+LogDir "$home/log"
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultModule espeak-ng
+DefaultLanguage "ru"
+CONF
+else
 cat >"$home/config/speech-dispatcher/speechd.conf" <<CONF
 AudioOutputMethod "libao"
 AddModule "logger" "sd_generic" "$home/config/speech-dispatcher/logger.conf"
@@ -54,11 +75,12 @@ GenericLanguage "ru" "ru" "utf-8"
 AddVoice "ru" "MALE1" "ru"
 DefaultVoice "ru"
 CONF
+fi
 echo default_driver=null >"$home/.libao"
 localedef -i ru_RU -f UTF-8 "$home/locale/ru_RU.UTF-8"
 
 unset QT_QPA_PLATFORM QT_LINUX_ACCESSIBILITY_ALWAYS_ON WAYLAND_DISPLAY
-export HOME=$home ZENNI_ORCA_HOME=$home
+export HOME=$home ZENNI_ORCA_HOME=$home ZENNI_ORCA_VOICE=$voice
 export XDG_CONFIG_HOME=$home/config XDG_RUNTIME_DIR=$home/runtime
 export XDG_CACHE_HOME=$home/cache XDG_DATA_HOME=$home/data
 export LOCPATH=$home/locale LANG=ru_RU.UTF-8 LANGUAGE=ru GSETTINGS_BACKEND=memory

@@ -5,9 +5,12 @@
 // ("а)", "1)"...) as keys, a keyboard drag on the matching board, Tab and Space
 // for the button and the boxes.
 #include "support/WindowDriver.h"
+#include "ui/Accessibility.h"
+#include "ui/Announcer.h"
 #include "ui/DragFeedback.h"
 #include "ui/DropMark.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QtTest>
 
@@ -29,6 +32,8 @@ private slots:
 
     void wholeQuizByKeyboard();
     void aScreenReaderIsToldEachStep();
+    void aScoreIsToldInWords_data();
+    void aScoreIsToldInWords();
     void keysThatDoNothing();
     void latinLayout();
 
@@ -159,22 +164,20 @@ void KeyboardTest::aScreenReaderIsToldEachStep() {
     QCOMPARE(driver->takeNotices(), Notices{"Положено: 3)\"Рысь\"."});
     driver->type(u'3');
     driver->pressKey(Qt::Key_Return);
-    QCOMPARE(driver->takeNotices(),
-             (Notices{"Взято: 3)\"Рысь\".\nГод: в)1923.", "Положено: 3)\"Рысь\".\nВерно!"}));
+    QCOMPARE(driver->takeNotices(), (Notices{"Взято: 3)\"Рысь\".\nГод: в)1923.", "Верно!"}));
     for (const auto& [title, year] : {std::pair{u'1', u'а'}, {u'4', u'г'}, {u'5', u'д'}}) {
         driver->type(title);
         QCOMPARE(driver->takeNotices().size(), 1);
         driver->type(year);
         const QStringList drop = driver->takeNotices();
         QCOMPARE(drop.size(), 1);
-        QVERIFY2(drop[0].endsWith("\nВерно!"), qPrintable(drop[0])); // each right drop is told
+        QCOMPARE(drop[0], "Верно!"); // each right drop is told
     }
     // The last drop: its verdict and the statements, which follow a moment later.
     driver->type(u'2');
     driver->type(u'б');
     QCOMPARE(driver->takeNotices(),
              (Notices{"Взято: 2)\"Тихая заводь\".\nГод: б)1921.",
-                      "Положено: 2)\"Тихая заводь\".\n"
                       "Верно!\n"
                       "Верны ли утверждения?\n"
                       "Любимый жанр Зэнни - миниатюра.\n"
@@ -182,18 +185,55 @@ void KeyboardTest::aScreenReaderIsToldEachStep() {
                       "Рассказы Зэнни были настолько популярны, что даже существовали духи и "
                       "конфеты с её именем."}));
 
-    // The boxes speak for themselves when they take the focus; an answer tells
-    // its verdict, and the box the focus moved on to, whose name the verdict cuts
-    // short in a screen reader's voice.
+    // The boxes speak for themselves when they take the focus. An answer's verdict
+    // is told before the focus moves on, so that a screen reader, which speaks in
+    // turn, says it first and then the next box's name, once.
     driver->pressKey(Qt::Key_Tab);
+    QStringList toldBeforeFocusMoved;
+    const QMetaObject::Connection watch =
+        connect(qApp, &QApplication::focusChanged, this, [&](QWidget*, QWidget* now) {
+            const QObjectList notices = zenni::ui::Announcer::noticesIn(driver->form());
+            const QAccessibleInterface* newest =
+                notices.isEmpty() ? nullptr : QAccessible::queryAccessibleInterface(notices.last());
+            toldBeforeFocusMoved << (now ? now->accessibleName() : QString()) + " after " +
+                                        (newest ? newest->child(0)->text(QAccessible::Name)
+                                                : QString());
+        });
     driver->pressKey(Qt::Key_Space, " ");
-    QCOMPARE(driver->takeNotices(), Notices{"Правильно!\nВерно: Зэнни считала себя юмористкой."});
+    QCOMPARE(driver->takeNotices(), Notices{"Правильно!"});
+    driver->pressKey(Qt::Key_Space, " ");
+    QCOMPARE(driver->takeNotices(), Notices{"Неправильно!"});
+    disconnect(watch);
+    QCOMPARE(toldBeforeFocusMoved,
+             (QStringList{"Верно: Зэнни считала себя юмористкой after Правильно!",
+                          "Верно: Рассказы Зэнни были настолько популярны, что даже существовали "
+                          "духи и конфеты с её именем. after Неправильно!"}));
     driver->pressKey(Qt::Key_Space, " ");
     QCOMPARE(driver->takeNotices(),
-             Notices{"Неправильно!\nВерно: Рассказы Зэнни были настолько популярны, что даже "
-                     "существовали духи и конфеты с её именем."});
-    driver->pressKey(Qt::Key_Space, " ");
-    QCOMPARE(driver->takeNotices(), Notices{"Правильно!\nВаш результат 3,8 баллов - Нормально."});
+             Notices{"Правильно!\nВаш результат три целых восемь десятых баллов - "
+                     "Нормально."});
+}
+
+void KeyboardTest::aScoreIsToldInWords_data() {
+    // Speech servers split "3,6" at its comma, and voices then read "три шесть".
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("comma") << "Ваш результат 3,6 баллов"
+                           << "Ваш результат три целых шесть десятых баллов";
+    QTest::newRow("point") << "5.2"
+                           << "пять целых две десятых";
+    QTest::newRow("one, and one tenth") << "1,1 и 0,2"
+                                        << "одна целая одна десятая и ноль целых две десятых";
+    QTest::newRow("whole numbers and years stay") << "4 баллов, в 1920 году"
+                                                  << "4 баллов, в 1920 году";
+    QTest::newRow("a comma between words stays") << "Париж , 1868"
+                                                 << "Париж , 1868";
+}
+
+void KeyboardTest::aScoreIsToldInWords() {
+    QFETCH(QString, shown);
+    QFETCH(QString, told);
+    QCOMPARE(zenni::ui::spokenNumbers(shown), told);
 }
 
 void KeyboardTest::keysThatDoNothing() {

@@ -280,7 +280,7 @@ void WindowTest::aScreenReaderIsToldOfADrag() {
     QCOMPARE(driver->takeNotices(100), QStringList{});
     driver->moveTo(WindowDriver::centreOf(Label18));
     driver->release(WindowDriver::centreOf(Label18));
-    QCOMPARE(driver->takeNotices(), (QStringList{"Год: в)1923.", "Положено: 3)\"Рысь\".\nВерно!"}));
+    QCOMPARE(driver->takeNotices(), (QStringList{"Год: в)1923.", "Верно!"}));
 
     // A greyed title is not picked up: nothing to tell.
     driver->press(WindowDriver::centreOf(Label15));
@@ -315,8 +315,8 @@ void WindowTest::boardByClicksAlone() {
         QVERIFY(!feedback()->isVisible() && !mark()->isVisible());
         QVERIFY(driver->isGreyed(*drop.onto));
         if (&drop == &plan.drops.front()) {
-            const QString verdict = driver->textOf(Label23);
-            QCOMPARE(driver->takeNotices(), QStringList{"Положено: " + title + ".\n" + verdict});
+            // A drop is told by its verdict alone.
+            QCOMPARE(driver->takeNotices(), QStringList{driver->textOf(Label23)});
         }
     }
     QTRY_VERIFY(driver->isShown(Check1));
