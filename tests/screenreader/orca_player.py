@@ -279,6 +279,7 @@ def hear_real_voice():
     check(not lost, "at a listening pace every message is spoken to its end"
           + "".join("\n       %s: %s" % (m.fate, spoken(m.text)) for m in lost))
     to_verdict = []
+    print("\nFrom each answer's key to the first word of its verdict:")
     bounds = [start for _, _, start in steps] + [len(played)]
     for (keys, pressed, start), end in zip(steps, bounds[1:]):
         said = played[start:end]
@@ -293,9 +294,11 @@ def hear_real_voice():
                        None)
         if verdict:
             to_verdict.append((verdict.began - pressed, keys, spoken(verdict.text)[:40]))
+    for seconds, keys, verdict in to_verdict:
+        print("  %5.2f s  %-7s %s" % (seconds, keys, verdict))
     if to_verdict:
         times = sorted(t for t, _, _ in to_verdict)
-        print("\nFrom an answer's key to the first word of its verdict, %d answers: "
+        print("From an answer's key to the first word of its verdict, %d answers: "
               "median %.2f s, worst %.2f s" % (len(times), times[len(times) // 2], times[-1]))
 
 

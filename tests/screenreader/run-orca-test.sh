@@ -13,7 +13,12 @@
 # other servers' lock files are out of sight). Then a fresh X server, a fresh
 # D-Bus session.
 #
-# Set ZENNI_ORCA_DEBUG=FILE to keep Orca's own debug log.
+# ZENNI_ORCA_VOICE=espeak plays at a listening pace with a real voice (espeak-ng,
+# in real time into a sound server of its own that plays nothing), and checks
+# that each message is heard to its end and nothing twice; otherwise the voice
+# writes down what it is given, all at once.
+# Set ZENNI_ORCA_DEBUG=FILE to keep Orca's own debug log, and
+# ZENNI_ORCA_SPEECH_LOG=FILE to keep the speech server's.
 set -euo pipefail
 program=$(realpath "$1")
 here=$(realpath "$(dirname "$0")")
@@ -45,15 +50,24 @@ if [ "${2:-}" = --inside ]; then
 fi
 
 home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
+keep_logs() {
+    if [ -n "${ZENNI_ORCA_SPEECH_LOG:-}" ] && [ -f "$home/log/speech-dispatcher.log" ]; then
+        cp "$home/log/speech-dispatcher.log" "$ZENNI_ORCA_SPEECH_LOG"
+    fi
+    rm -rf "$home"
+}
+trap keep_logs EXIT
 mkdir -p "$home/config/speech-dispatcher" "$home/log" "$home/runtime" "$home/locale" "$home/orca"
 chmod 700 "$home/runtime"
-# The speech server's generic module "speaks" each message by appending it to
-# the speech log, then a line "@@": what reached the speech server, whatever the
-# screen reader's version. The message goes in single quotes (the titles hold
-# double ones), whole (no chunks, no split at sentences).
+speechd_conf=$home/config/speech-dispatcher/speechd.conf
 if [ "$voice" = espeak ]; then
-    cat >"$home/config/speech-dispatcher/speechd.conf" <<CONF
+    # The speech server as Debian sets it up (its symbols change what the voice
+    # is given), with a real voice, which takes its time, playing into a sink of
+    # silence; the server logs each message queued, begun, ended, stopped or
+    # cancelled.
+    grep -v -E '^\s*(LogLevel|LogDir|AudioOutputMethod|AddModule|DefaultModule|Include)\b' \
+        /etc/speech-dispatcher/speechd.conf >"$speechd_conf"
+    cat >>"$speechd_conf" <<CONF
 AudioOutputMethod "pulse"
 LogLevel 5
 LogDir "$home/log"
@@ -62,12 +76,16 @@ DefaultModule espeak-ng
 DefaultLanguage "ru"
 CONF
 else
-cat >"$home/config/speech-dispatcher/speechd.conf" <<CONF
+    # The generic module "speaks" each message by appending it to the speech log,
+    # then a line "@@": what reached the voice, whatever the screen reader's
+    # version. The message goes in single quotes (the titles hold double ones),
+    # whole (no chunks, no split at sentences), and all at once.
+    cat >"$speechd_conf" <<CONF
 AudioOutputMethod "libao"
 AddModule "logger" "sd_generic" "$home/config/speech-dispatcher/logger.conf"
 DefaultModule logger
 CONF
-cat >"$home/config/speech-dispatcher/logger.conf" <<CONF
+    cat >"$home/config/speech-dispatcher/logger.conf" <<CONF
 GenericExecuteSynth "printf %s \\'\$DATA\\' >> $home/speech.log; echo >> $home/speech.log; echo @@ >> $home/speech.log"
 GenericMaxChunkLength 100000
 GenericDelimiters "~"
