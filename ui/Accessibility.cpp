@@ -117,6 +117,14 @@ QString spokenPutDown(const QString& title) {
     return QStringLiteral("Положено: ") + title;
 }
 
+QString spokenRepeatHint() {
+    return QStringLiteral("Клавиша F5 читает экран ещё раз");
+}
+
+QString spokenAnswered(const QString& statement) {
+    return QStringLiteral("Отвечено: ") + statement;
+}
+
 QString spokenBox(const QString& caption, const QString& statement) {
     return caption + QStringLiteral(": ") + statement;
 }
@@ -144,6 +152,10 @@ QString spokenNumbers(const QString& shown) {
 
 bool saidFirst(model::Name name) {
     return name == model::Name::Label23;
+}
+
+bool readAgain(model::Name name) {
+    return name != model::Name::Label23 && name != model::Name::Label30;
 }
 
 QString captionAbove(const QWidget* widget) {

@@ -5,6 +5,7 @@
 #include "model/Control.h"
 
 #include <QString>
+#include <QtCore/qnamespace.h>
 
 class QWidget;
 struct QMetaObject;
@@ -26,6 +27,12 @@ QString spokenPickUp(const QString& title);
 QString spokenYearMarked(const QString& year);
 QString spokenPutDown(const QString& title);
 
+// The key that has the screen read again, and how the first notice tells of it.
+inline constexpr Qt::Key kRepeatKey = Qt::Key_F5; // neither Orca's nor the quiz's
+QString spokenRepeatHint();
+// A statement in the screen read again, once one of its boxes has answered it.
+QString spokenAnswered(const QString& statement);
+
 // A statement's box: "Верно" alone would not tell which statement it answers.
 QString spokenBox(const QString& caption, const QString& statement);
 
@@ -37,6 +44,10 @@ QString spokenNumbers(const QString& shown);
 // Whether a label's news is said before the rest of what a step brings: the
 // verdict, which tells of the answer just given.
 bool saidFirst(model::Name name);
+
+// Whether F5 reads a shown control again: not the verdict, which is told with
+// its answer, nor the credit line, which is no news.
+bool readAgain(model::Name name);
 
 // The caption of the shown label that stands nearest above `widget` and across
 // its left edge: the statement a check box answers.

@@ -95,10 +95,11 @@ private:
 
 } // namespace
 
-Announcer::Announcer(QWidget& window, std::function<bool()> settled)
+Announcer::Announcer(QWidget& window, std::function<bool()> settled, QString firstEnding)
     : QObject(&window)
     , window_(window)
-    , settled_(std::move(settled)) {}
+    , settled_(std::move(settled))
+    , firstEnding_(std::move(firstEnding)) {}
 
 void Announcer::say(const QString& text) {
     if (!text.trimmed().isEmpty()) {
@@ -128,6 +129,9 @@ QObjectList Announcer::noticesIn(const QWidget& window) {
 void Announcer::tellIfSettled() {
     if (news_.isEmpty() || !settled_()) {
         return;
+    }
+    if (!firstEnding_.isEmpty()) {
+        news_ << std::exchange(firstEnding_, QString());
     }
     auto* notice = new Notice(joined(news_), this);
     news_.clear();

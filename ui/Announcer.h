@@ -29,8 +29,8 @@ class Announcer : public QObject {
 
 public:
     // `settled` tells whether the window shows the end of a step (no deferred
-    // screen due).
-    Announcer(QWidget& window, std::function<bool()> settled);
+    // screen due); `firstEnding` ends the first notice.
+    Announcer(QWidget& window, std::function<bool()> settled, QString firstEnding);
 
     // Adds to the news of this step, to be told once control is back in the event
     // loop if nothing tells them before.
@@ -49,6 +49,7 @@ private:
     QWidget& window_;
     std::function<bool()> settled_;
     QStringList news_;
+    QString firstEnding_;
     bool scheduled_ = false;
 };
 

@@ -91,13 +91,16 @@ FormWindow::FormWindow(model::WindowModel& model, const model::Router& router)
     setMouseTracking(true);
     createWidgets();
     orderFocus();
-    announcer_ = new Announcer(*this, [this] { return model_.dueTimers().empty(); });
+    announcer_ = new Announcer(
+        *this, [this] { return model_.dueTimers().empty(); }, spokenRepeatHint());
     held_ = std::make_unique<HeldTitle>(
         model_, router_, *this, *announcer_,
         [this](Name year, Name title) { raiseEvent(year, Event::DragDrop, title); });
     keyboard_ = std::make_unique<KeyboardPlay>(
         model_, router_, *held_, [this](Name option) { raiseEvent(option, Event::Click); });
     showChanges(model_.takeChanges());
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget* lostFocus, QWidget*) { forgetNewsIn(lostFocus); });
     // The start screen is no news: the window's name and its button are said as it opens.
     model_.takeCaptionWrites();
 }
@@ -207,12 +210,27 @@ void FormWindow::orderFocus() {
 void FormWindow::raiseEvent(Name target, Event event, std::optional<Name> source) {
     router_.raise(model_, target, event, source);
     const std::vector<Name> changes = model_.takeChanges();
-    tellNews(changes);
+    QStringList news = newsOf(changes);
+    if (QWidget* heir = focusHeir(); heir && !news.isEmpty()) {
+        // A screen reader names the control the focus moves to at once, cutting
+        // short or putting off any notice: so that control's name begins with
+        // the news, which it carries until it loses the focus.
+        news << heir->accessibleName();
+        heir->setAccessibleName(news.join(QLatin1Char(' ')));
+        heir->setFocus(Qt::OtherFocusReason);
+        namedWithNews_ = heir;
+    } else {
+        for (const QString& piece : news) {
+            announcer_->say(piece);
+        }
+    }
+    // With what was said before a deferred screen, if none is due.
+    announcer_->tellIfSettled();
     showChanges(changes);
     keepFocusInWindow();
 }
 
-void FormWindow::tellNews(const std::vector<Name>& changes) {
+QStringList FormWindow::newsOf(const std::vector<Name>& changes) {
     std::vector<Name> news;
     for (const Name name : changes) {
         const model::Control& c = model_[name];
@@ -232,11 +250,59 @@ void FormWindow::tellNews(const std::vector<Name>& changes) {
     // The verdict first: it tells of the answer just given, and what the answer
     // brought to the screen comes after it.
     std::ranges::stable_partition(news, saidFirst);
+    QStringList pieces;
     for (const Name name : news) {
-        announcer_->say(spokenNumbers(QString::fromStdString(model_[name].Caption)));
+        pieces << spokenNumbers(QString::fromStdString(model_[name].Caption));
     }
-    // With what was said before a deferred screen, if none is due.
-    announcer_->tellIfSettled();
+    return pieces;
+}
+
+QWidget* FormWindow::focusHeir() const {
+    // The focused control, greyed or hidden by the step, hands the focus on to
+    // the next control in the tab order that the step leaves to take it.
+    QWidget* focused = focusWidget();
+    const auto takes = [this](const QWidget* widget) {
+        for (std::size_t i = 0; i < widgets_.size(); ++i) {
+            if (widgets_[i] == widget) {
+                const model::Control& c = model_[static_cast<Name>(i)];
+                return c.Visible && c.Enabled && (widget->focusPolicy() & Qt::TabFocus);
+            }
+        }
+        return false;
+    };
+    if (!focused || focused == this || takes(focused)) {
+        return nullptr;
+    }
+    for (QWidget* next = focused->nextInFocusChain(); next && next != focused;
+         next = next->nextInFocusChain()) {
+        if (takes(next)) {
+            return next;
+        }
+    }
+    return nullptr;
+}
+
+QStringList FormWindow::screenNews() const {
+    QStringList answered;
+    for (const model::Control& c : model_.controls()) {
+        if (c.cls == ControlClass::CheckBox && c.Visible && !c.Enabled) {
+            answered << captionAbove(widgetFor(c.name));
+        }
+    }
+    QStringList pieces;
+    for (const model::Control& c : model_.controls()) {
+        const QString caption = QString::fromStdString(c.Caption).trimmed();
+        if (!c.Visible || caption.isEmpty() || !readAgain(c.name)) {
+            continue;
+        }
+        if (c.cls == ControlClass::Label && answered.contains(caption)) {
+            pieces << spokenAnswered(caption);
+        } else if ((c.cls == ControlClass::Label && c.Enabled) ||
+                   c.cls == ControlClass::CommandButton) {
+            pieces << spokenNumbers(caption);
+        }
+    }
+    return pieces;
 }
 
 void FormWindow::showChanges(const std::vector<Name>& changes) {
@@ -252,6 +318,15 @@ void FormWindow::showChanges(const std::vector<Name>& changes) {
         } else {
             showControl(c);
         }
+    }
+}
+
+void FormWindow::forgetNewsIn(QWidget* lostFocus) {
+    if (lostFocus && lostFocus == namedWithNews_) {
+        if (auto* box = qobject_cast<QCheckBox*>(lostFocus)) {
+            box->setAccessibleName(spokenBox(box->text(), captionAbove(box)));
+        }
+        namedWithNews_ = nullptr;
     }
 }
 
@@ -554,6 +629,13 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
         if (key == Qt::Key_Escape) {
             pointerCancelled();
         }
+        return;
+    }
+    if (key == kRepeatKey && !event->isAutoRepeat()) {
+        for (const QString& piece : screenNews()) {
+            announcer_->say(piece);
+        }
+        announcer_->tellIfSettled();
         return;
     }
     // The focused button takes Enter and Return as well as Space. A push button

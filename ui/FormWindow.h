@@ -70,13 +70,19 @@ private:
 
     void raiseEvent(model::Name target, model::Event event,
                     std::optional<model::Name> source = std::nullopt);
-    // Tells the screen reader the step's news, the labels that `changes` bring
-    // into view and the captions written on shown labels, before the widgets show
-    // them: a screen reader speaks in turn what it is told, and the news of the
-    // step comes first, before the control the focus moves on to.
-    void tellNews(const std::vector<model::Name>& changes);
+    // The step's news for a screen reader, the verdict first: the labels that
+    // `changes` bring into view and the captions written on shown labels.
+    QStringList newsOf(const std::vector<model::Name>& changes);
+    // The control that takes the focus when the step greys or hides the focused
+    // one; none if the focus stays or has nowhere to go.
+    QWidget* focusHeir() const;
+    // Gives a box that carried a step's news its own name again.
+    void forgetNewsIn(QWidget* lostFocus);
     // Shows what the handlers changed.
     void showChanges(const std::vector<model::Name>& changes);
+    // What the screen shows, to be read again: the shown captions, leaving out
+    // the greyed titles and years, and saying which statements are answered.
+    QStringList screenNews() const;
     // Gives the window the focus that a hidden control would keep.
     void keepFocusInWindow();
     void showControl(const model::Control& control);
@@ -99,6 +105,7 @@ private:
     std::array<QWidget*, model::kControlCount> widgets_{};
     std::array<QTimer*, model::kControlCount> timers_{};
     Announcer* announcer_ = nullptr;
+    QWidget* namedWithNews_ = nullptr; // the box whose name begins with a step's news
     std::unique_ptr<HeldTitle> held_;
     std::unique_ptr<KeyboardPlay> keyboard_;
 

@@ -239,13 +239,13 @@ try:
 
     step("Tab", ["Верно: Любимый жанр Зэнни - миниатюра"], "a box names its statement")
     # An answered box is greyed, and the focus moves on to the next statement's
-    # box: the verdict first, then the box's name, once.
+    # box, which Orca names at once: the verdict first, at the head of that name,
+    # and the box named once.
     for verdict, box in (("Правильно!", "Верно: Зэнни считала себя юмористкой"),
                          ("Неправильно!", "Верно: Рассказы Зэнни были настолько популярны")):
-        said = step("space", [verdict], "a statement answered: " + verdict)
-        told, named = first_holding(said, verdict), first_holding(said, box)
-        check(told is not None and named is not None and told < named
-              and box not in spoken(utterances()[told]),
+        said = step("space", [verdict, box], "a statement answered: " + verdict)
+        time.sleep(0.5)
+        check(sum(spoken(box) in spoken(u) for u in utterances()[said:]) == 1,
               "the verdict, then the box the focus moved on to, each once: " + box)
     step("space", ["Правильно!", "Ваш результат три целых шесть десятых баллов - Нормально"],
          "the last verdict, then the result line")

@@ -32,6 +32,7 @@ private slots:
 
     void wholeQuizByKeyboard();
     void aScreenReaderIsToldEachStep();
+    void theScreenIsReadAgainAtWill();
     void aScoreIsToldInWords_data();
     void aScoreIsToldInWords();
     void keysThatDoNothing();
@@ -128,7 +129,8 @@ void KeyboardTest::aScreenReaderIsToldEachStep() {
     QCOMPARE(driver->takeNotices(), Notices{"Вопрос первый: где и когда родилась Зэнни?\n"
                                             "а)Париж , 1868.\n"
                                             "б)Москва , 1876.\n"
-                                            "в)Санкт – Петербурге , 1872."});
+                                            "в)Санкт – Петербурге , 1872.\n"
+                                            "Клавиша F5 читает экран ещё раз."});
     driver->type(u'в');
     QCOMPARE(driver->takeNotices(), Notices{"Правильно!\n"
                                             "Вопрос второй: настоящее имя Зэнни -.\n"
@@ -185,33 +187,84 @@ void KeyboardTest::aScreenReaderIsToldEachStep() {
                       "Рассказы Зэнни были настолько популярны, что даже существовали духи и "
                       "конфеты с её именем."}));
 
-    // The boxes speak for themselves when they take the focus. An answer's verdict
-    // is told before the focus moves on, so that a screen reader, which speaks in
-    // turn, says it first and then the next box's name, once.
+    // The boxes speak for themselves when they take the focus. A screen reader
+    // names the box the focus moves on to at once, before any notice: so an
+    // answer's verdict comes at the head of that box's name, once, and the box
+    // has its own name again when the focus leaves it.
     driver->pressKey(Qt::Key_Tab);
-    QStringList toldBeforeFocusMoved;
+    QStringList namedWhenFocused;
     const QMetaObject::Connection watch =
         connect(qApp, &QApplication::focusChanged, this, [&](QWidget*, QWidget* now) {
-            const QObjectList notices = zenni::ui::Announcer::noticesIn(driver->form());
-            const QAccessibleInterface* newest =
-                notices.isEmpty() ? nullptr : QAccessible::queryAccessibleInterface(notices.last());
-            toldBeforeFocusMoved << (now ? now->accessibleName() : QString()) + " after " +
-                                        (newest ? newest->child(0)->text(QAccessible::Name)
-                                                : QString());
+            namedWhenFocused << (now ? now->accessibleName() : QString());
         });
     driver->pressKey(Qt::Key_Space, " ");
-    QCOMPARE(driver->takeNotices(), Notices{"Правильно!"});
+    QCOMPARE(driver->takeNotices(100), Notices{});
     driver->pressKey(Qt::Key_Space, " ");
-    QCOMPARE(driver->takeNotices(), Notices{"Неправильно!"});
+    QCOMPARE(driver->takeNotices(100), Notices{});
     disconnect(watch);
-    QCOMPARE(toldBeforeFocusMoved,
-             (QStringList{"Верно: Зэнни считала себя юмористкой after Правильно!",
-                          "Верно: Рассказы Зэнни были настолько популярны, что даже существовали "
-                          "духи и конфеты с её именем. after Неправильно!"}));
+    QCOMPARE(namedWhenFocused,
+             (QStringList{"Правильно! Верно: Зэнни считала себя юмористкой",
+                          "Неправильно! Верно: Рассказы Зэнни были настолько популярны, что даже "
+                          "существовали духи и конфеты с её именем."}));
+    QCOMPARE(driver->form().widgetFor(Check3)->accessibleName(),
+             "Верно: Зэнни считала себя юмористкой");
     driver->pressKey(Qt::Key_Space, " ");
     QCOMPARE(driver->takeNotices(),
              Notices{"Правильно!\nВаш результат три целых восемь десятых баллов - "
                      "Нормально."});
+}
+
+// F5 reads the screen again: what it shows, the last verdict aside, with the
+// titles and years still open and the statements answered so far.
+void KeyboardTest::theScreenIsReadAgainAtWill() {
+    using Notices = QStringList;
+    driver->pressKey(Qt::Key_F5);
+    QCOMPARE(driver->takeNotices(),
+             Notices{"Тест на знание биографии Зэнни.\nСТАРТ.\nКлавиша F5 читает экран ещё раз."});
+    driver->pressKey(Qt::Key_Space, " ");
+    driver->takeNotices();
+    driver->pressKey(Qt::Key_F5);
+    QCOMPARE(driver->takeNotices(), Notices{"Тест на знание биографии Зэнни.\n"
+                                            "Вопрос первый: где и когда родилась Зэнни?\n"
+                                            "а)Париж , 1868.\n"
+                                            "б)Москва , 1876.\n"
+                                            "в)Санкт – Петербурге , 1872."});
+
+    driver->type(u'в');
+    driver->type(u'б');
+    driver->type(u'в');
+    driver->type(u'3');
+    driver->type(u'в'); // "Рысь" on в)1923
+    driver->takeNotices();
+    driver->pressKey(Qt::Key_F5);
+    QCOMPARE(driver->takeNotices(), Notices{"Тест на знание биографии Зэнни.\n"
+                                            "Соотнесите дату написания и название произведения.\n"
+                                            "1)\"Воспоминания\".\n"
+                                            "2)\"Тихая заводь\".\n"
+                                            "4)\"Всё о любви\".\n"
+                                            "5)\"Земная радуга\".\n"
+                                            "д)1952.\n"
+                                            "а)1931.\n"
+                                            "г)1946.\n"
+                                            "б)1921."});
+
+    for (const auto& [title, year] :
+         {std::pair{u'1', u'а'}, {u'4', u'г'}, {u'5', u'д'}, {u'2', u'б'}}) {
+        driver->type(title);
+        driver->type(year);
+    }
+    QTRY_VERIFY(driver->isShown(Check1));
+    driver->pressKey(Qt::Key_Tab);
+    driver->pressKey(Qt::Key_Space, " ");
+    driver->takeNotices();
+    driver->pressKey(Qt::Key_F5);
+    QCOMPARE(driver->takeNotices(),
+             Notices{"Тест на знание биографии Зэнни.\n"
+                     "Верны ли утверждения?\n"
+                     "Отвечено: Любимый жанр Зэнни - миниатюра.\n"
+                     "Зэнни считала себя юмористкой.\n"
+                     "Рассказы Зэнни были настолько популярны, что даже существовали духи и "
+                     "конфеты с её именем."});
 }
 
 void KeyboardTest::aScoreIsToldInWords_data() {
