@@ -99,13 +99,17 @@ FormWindow::FormWindow(model::WindowModel& model, const model::Router& router)
     keyboard_ = std::make_unique<KeyboardPlay>(
         model_, router_, *held_, [this](Name option) { raiseEvent(option, Event::Click); });
     showChanges(model_.takeChanges());
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget* lostFocus, QWidget*) { forgetNewsIn(lostFocus); });
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
+                          [this](QWidget* lostFocus, QWidget*) { forgetNewsIn(lostFocus); });
     // The start screen is no news: the window's name and its button are said as it opens.
     model_.takeCaptionWrites();
 }
 
-FormWindow::~FormWindow() = default;
+FormWindow::~FormWindow() {
+    // The focus leaves the widgets as they go, after this window has stopped
+    // being one.
+    disconnect(focusWatch_);
+}
 
 void FormWindow::createWidgets() {
     const QRect client = rect();

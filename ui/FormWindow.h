@@ -106,6 +106,7 @@ private:
     std::array<QTimer*, model::kControlCount> timers_{};
     Announcer* announcer_ = nullptr;
     QWidget* namedWithNews_ = nullptr; // the box whose name begins with a step's news
+    QMetaObject::Connection focusWatch_;
     std::unique_ptr<HeldTitle> held_;
     std::unique_ptr<KeyboardPlay> keyboard_;
 

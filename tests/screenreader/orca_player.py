@@ -275,7 +275,11 @@ def hear_real_voice():
     messages = server_messages()
     quit_at = steps_ended_at
     played = [m for m in messages if m.queued < quit_at]
-    lost = [m for m in played if m.fate != "ended"]
+    # Orca 48 cuts short the echo of a key when the key moves the focus: it then
+    # names the control that took the focus at once, as it always does.
+    echoes = {id(played[start]) for _, _, start in steps
+              if start < len(played) and len(played[start].text.split()) == 1}
+    lost = [m for m in played if m.fate != "ended" and id(m) not in echoes]
     check(not lost, "at a listening pace every message is spoken to its end"
           + "".join("\n       %s: %s" % (m.fate, spoken(m.text)) for m in lost))
     to_verdict = []
