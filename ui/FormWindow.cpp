@@ -91,8 +91,8 @@ FormWindow::FormWindow(model::WindowModel& model, const model::Router& router)
     setMouseTracking(true);
     createWidgets();
     orderFocus();
-    announcer_ = new Announcer(
-        *this, [this] { return model_.dueTimers().empty(); }, spokenRepeatHint());
+    auto settled = [this] { return model_.dueTimers().empty(); };
+    announcer_ = new Announcer(*this, std::move(settled), spokenRepeatHint());
     held_ = std::make_unique<HeldTitle>(
         model_, router_, *this, *announcer_,
         [this](Name year, Name title) { raiseEvent(year, Event::DragDrop, title); });

@@ -217,7 +217,8 @@ try:
     if real_voice:
         wait_until(silent, 60)
 
-    step("space", QUESTION_1, "the first question is read with its options")
+    step("space", QUESTION_1 + ["Клавиша F5 читает экран ещё раз"],
+         "the first question is read with its options, then the key that reads it again")
     step("3", ["Правильно!"] + QUESTION_2, "a right answer, then the second question")
     step("1", ["Неправильно!"] + QUESTION_3, "a wrong answer, then the third question")
     step("3", ["Правильно!"] + BOARD, "the board is read: heading, titles, years")
@@ -247,6 +248,9 @@ try:
         time.sleep(0.5)
         check(sum(spoken(box) in spoken(u) for u in utterances()[said:]) == 1,
               "the verdict, then the box the focus moved on to, each once: " + box)
+        if verdict == "Правильно!":
+            step("F5", ["Верны ли утверждения?", "Отвечено: Любимый жанр Зэнни - миниатюра",
+                        "Зэнни считала себя юмористкой"], "F5 reads the statements again")
     step("space", ["Правильно!", "Ваш результат три целых шесть десятых баллов - Нормально"],
          "the last verdict, then the result line")
 finally:
