@@ -9,7 +9,10 @@
 
 #include <QApplication>
 
+#include <chrono>
+#include <cstdlib>
 #include <memory>
+#include <thread>
 
 int main(int argc, char* argv[]) {
     // With no session bus there is no screen reader to reach; without this, the
@@ -40,5 +43,17 @@ int main(int argc, char* argv[]) {
         topLevel = std::move(form);
     }
     topLevel->show();
-    return app.exec();
+    const int status = QApplication::exec();
+    topLevel.reset();
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        // The toolkit's Wayland client (Qt 6.4) now and then never ends its
+        // teardown: its event thread waits for a read that the main thread never
+        // finishes. The window is gone and the quiz keeps nothing, so a teardown
+        // still running after two seconds is cut short.
+        std::thread([status] {
+            std::this_thread::sleep_for(std::chrono::seconds(2));
+            std::_Exit(status);
+        }).detach();
+    }
+    return status;
 }

@@ -279,16 +279,21 @@ def hear_real_voice():
     messages = server_messages()
     quit_at = steps_ended_at
     played = [m for m in messages if m.queued < quit_at]
-    # Orca 48 cuts short the echo of a key when the key moves the focus: it then
-    # names the control that took the focus at once, as it always does.
-    echoes = {id(played[start]) for _, _, start in steps
-              if start < len(played) and len(played[start].text.split()) == 1}
+    # Orca 48 cuts short the echo of a key when the key moves the focus (the key's
+    # name, and the state it changed: "пробел", "отмечено"): it then names the
+    # control that took the focus at once, as it always does.
+    bounds = [start for _, _, start in steps] + [len(played)]
+    echoes = set()
+    for start, end in zip(bounds, bounds[1:]):
+        for m in played[start:end]:
+            if len(m.text.split()) > 2:
+                break
+            echoes.add(id(m))
     lost = [m for m in played if m.fate != "ended" and id(m) not in echoes]
     check(not lost, "at a listening pace every message is spoken to its end"
           + "".join("\n       %s: %s" % (m.fate, spoken(m.text)) for m in lost))
     to_verdict = []
     print("\nFrom each answer's key to the first word of its verdict:")
-    bounds = [start for _, _, start in steps] + [len(played)]
     for (keys, pressed, start), end in zip(steps, bounds[1:]):
         said = played[start:end]
         heard = [sentence for m in said for sentence in sentences(m.text)]
