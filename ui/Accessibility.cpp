@@ -7,6 +7,7 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScreen>
 
 #include <algorithm>
 #include <array>
@@ -20,6 +21,102 @@ namespace {
 std::vector<const char*>& frameClasses() {
     static std::vector<const char*> classes;
     return classes;
+}
+
+bool isFrame(const QObject* object) {
+    return std::ranges::any_of(frameClasses(), [object](const char* frameClass) {
+        return qstrcmp(object->metaObject()->className(), frameClass) == 0;
+    });
+}
+
+// Screen pixels from the toolkit's logical ones, about the screen's top-left
+// corner, which both share.
+QRect inDevicePixels(const QRect& logical, const QWidget& widget) {
+    const QScreen* screen = widget.screen();
+    const QPointF origin = screen ? screen->geometry().topLeft() : QPointF();
+    const qreal ratio = widget.devicePixelRatioF();
+    return QRectF((QPointF(logical.topLeft()) - origin) * ratio + origin,
+                  QSizeF(logical.size()) * ratio)
+        .toRect();
+}
+
+// The box a control shows on the screen, in screen pixels, cut to the window.
+QRect deviceBox(const QWidget& widget) {
+    const QRect box(widget.mapToGlobal(QPoint(0, 0)), widget.size());
+    const QWidget& window = *widget.window();
+    const QRect inWindow = box & QRect(window.mapToGlobal(QPoint(0, 0)), window.size());
+    return inWindow.isEmpty() ? QRect() : inDevicePixels(inWindow, widget);
+}
+
+// Qt hands AT-SPI each control's box in logical pixels (Qt 6.4 and 6.8 alike),
+// where a screen reader's mouse review and a magnifier take screen pixels: at
+// twice the density every box would be half its size, in the wrong place. So each
+// control of the window is the toolkit's own accessible object, seen through this
+// one, which reports its box in screen pixels, cut to the window (the question's
+// label runs past the window's right edge).
+class DeviceBoxes : public QAccessibleInterface {
+public:
+    explicit DeviceBoxes(QAccessibleInterface* toolkits)
+        : toolkits_(toolkits) {}
+    // The toolkit's object is the toolkit's cache's to delete.
+
+    bool isValid() const override { return toolkits_->isValid(); }
+    QObject* object() const override { return toolkits_->object(); }
+    QWindow* window() const override { return toolkits_->window(); }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        return toolkits_->relations(match);
+    }
+    QAccessibleInterface* focusChild() const override { return toolkits_->focusChild(); }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (int index = childCount() - 1; index >= 0; --index) {
+            QAccessibleInterface* shown = child(index);
+            if (shown && !shown->state().invisible && shown->rect().contains(x, y)) {
+                return shown;
+            }
+        }
+        return nullptr;
+    }
+    QAccessibleInterface* parent() const override { return toolkits_->parent(); }
+    QAccessibleInterface* child(int index) const override { return toolkits_->child(index); }
+    int childCount() const override { return toolkits_->childCount(); }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return toolkits_->indexOfChild(child);
+    }
+    QString text(QAccessible::Text t) const override { return toolkits_->text(t); }
+    void setText(QAccessible::Text t, const QString& text) override { toolkits_->setText(t, text); }
+    QRect rect() const override {
+        const auto* widget = qobject_cast<const QWidget*>(object());
+        return widget && isValid() ? deviceBox(*widget) : QRect();
+    }
+    QAccessible::Role role() const override { return toolkits_->role(); }
+    QAccessible::State state() const override { return toolkits_->state(); }
+    QColor foregroundColor() const override { return toolkits_->foregroundColor(); }
+    QColor backgroundColor() const override { return toolkits_->backgroundColor(); }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return toolkits_->interface_cast(type);
+    }
+    void virtual_hook(int id, void* data) override { toolkits_->virtual_hook(id, data); }
+
+private:
+    QAccessibleInterface* toolkits_;
+};
+
+// Set while the toolkit makes its own accessible object for a control.
+bool askingTheToolkit = false;
+
+QAccessibleInterface* controlInDevicePixels(const QString&, QObject* object) {
+    if (askingTheToolkit || !object || !object->isWidgetType() || isFrame(object)) {
+        return nullptr;
+    }
+    const QWidget* parent = static_cast<QWidget*>(object)->parentWidget();
+    if (!parent || !isFrame(parent)) {
+        return nullptr;
+    }
+    askingTheToolkit = true;
+    QAccessibleInterface* toolkits = QAccessible::queryAccessibleInterface(object);
+    askingTheToolkit = false;
+    return toolkits ? new DeviceBoxes(toolkits) : nullptr;
 }
 
 // A frame whose accessible children are its widgets and then the notices told in
@@ -42,9 +139,11 @@ public:
                    ? QAccessible::queryAccessibleInterface(notices[index - widgets])
                    : nullptr;
     }
+    QRect rect() const override { return deviceBox(*widget()); }
     // The topmost shown control under the point, as the pointer finds it (Qt's own
     // takes the first child whose box holds it: the title's box, which lies
-    // beneath the start button and the first row of options).
+    // beneath the start button and the first row of options). In screen pixels,
+    // as the boxes are.
     QAccessibleInterface* childAt(int x, int y) const override {
         for (int index = QAccessibleWidget::childCount() - 1; index >= 0; --index) {
             QAccessibleInterface* child = QAccessibleWidget::child(index);
@@ -64,13 +163,10 @@ public:
     }
 };
 
-QAccessibleInterface* accessibleFrame(const QString& className, QObject* object) {
-    for (const char* frameClass : frameClasses()) {
-        if (className == QLatin1String(frameClass)) {
-            return new AccessibleFrame(static_cast<QWidget*>(object));
-        }
-    }
-    return nullptr;
+QAccessibleInterface* accessibleFrame(const QString&, QObject* object) {
+    return object && object->isWidgetType() && isFrame(object)
+               ? new AccessibleFrame(static_cast<QWidget*>(object))
+               : nullptr;
 }
 
 } // namespace
@@ -79,6 +175,7 @@ void presentAsFrame(const QMetaObject& widgetClass) {
     std::vector<const char*>& classes = frameClasses();
     if (classes.empty()) {
         QAccessible::installFactory(accessibleFrame);
+        QAccessible::installFactory(controlInDevicePixels);
     }
     if (std::ranges::find(classes, widgetClass.className()) == classes.end()) {
         classes.push_back(widgetClass.className());
