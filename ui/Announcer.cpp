@@ -65,7 +65,12 @@ public:
     }
     QString text(QAccessible::Text) const override { return {}; }
     QAccessible::Role role() const override { return QAccessible::Notification; }
-    QAccessible::State state() const override { return {}; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        // Where the toolkit announces, the notice is a record no one meets.
+        state.invisible = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
+        return state;
+    }
 
 private:
     const Notice* notice() const { return static_cast<const Notice*>(object()); }
@@ -137,8 +142,15 @@ void Announcer::tellIfSettled() {
     news_.clear();
     QAccessible::registerAccessibleInterface(new AccessibleNotice(notice, window_));
     QAccessible::registerAccessibleInterface(new AccessibleNoticeText(notice->label()));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // An announcement, which Orca 48 speaks without calling it a notification,
+    // and without reading its punctuation aloud; the notice stays as a record.
+    QAccessibleAnnouncementEvent announcement(&window_, notice->text());
+    QAccessible::updateAccessibility(&announcement);
+#else
     QAccessibleEvent shown(notice, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+#endif
     // The notices are the announcer's only children, oldest first.
     if (children().size() > qsizetype(kNoticesKept)) {
         delete children().first();

@@ -23,7 +23,8 @@ namespace zenni::ui {
 // focus. What Orca does say, whatever holds the focus, is a notification that
 // shows: so each notice is an object of its own in the notification role, shown
 // once, that reads back the text it was told even when the next one follows
-// at once. The window and its focus stay as they are.
+// at once. Where the toolkit can announce (Qt 6.8 and later), the notice is
+// announced instead, and kept hidden. The window and its focus stay as they are.
 class Announcer : public QObject {
     Q_OBJECT
 
