@@ -127,16 +127,16 @@ public:
         : QAccessibleWidget(frame, QAccessible::Window) {}
 
     int childCount() const override {
-        return QAccessibleWidget::childCount() + int(Announcer::noticesIn(*widget()).size());
+        return int(shownControls().size() + Announcer::noticesIn(*widget()).size());
     }
     QAccessibleInterface* child(int index) const override {
-        const int widgets = QAccessibleWidget::childCount();
-        if (index < widgets) {
-            return QAccessibleWidget::child(index);
+        const QList<QAccessibleInterface*> controls = shownControls();
+        if (index < controls.size()) {
+            return index >= 0 ? controls[index] : nullptr;
         }
         const QObjectList notices = Announcer::noticesIn(*widget());
-        return index - widgets < notices.size()
-                   ? QAccessible::queryAccessibleInterface(notices[index - widgets])
+        return index - controls.size() < notices.size()
+                   ? QAccessible::queryAccessibleInterface(notices[index - controls.size()])
                    : nullptr;
     }
     QRect rect() const override { return deviceBox(*widget()); }
@@ -145,21 +145,39 @@ public:
     // beneath the start button and the first row of options). In screen pixels,
     // as the boxes are.
     QAccessibleInterface* childAt(int x, int y) const override {
-        for (int index = QAccessibleWidget::childCount() - 1; index >= 0; --index) {
-            QAccessibleInterface* child = QAccessibleWidget::child(index);
-            if (child && !child->state().invisible && child->rect().contains(x, y)) {
-                return child;
+        const QList<QAccessibleInterface*> controls = shownControls();
+        for (auto control = controls.rbegin(); control != controls.rend(); ++control) {
+            if ((*control)->rect().contains(x, y)) {
+                return *control;
             }
         }
         return nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        if (const int index = QAccessibleWidget::indexOfChild(child); index >= 0) {
-            return index;
+        const QList<QAccessibleInterface*> controls = shownControls();
+        for (qsizetype index = 0; child && index < controls.size(); ++index) {
+            if (controls[index]->object() == child->object()) {
+                return int(index);
+            }
         }
         const qsizetype notice =
             child ? Announcer::noticesIn(*widget()).indexOf(child->object()) : -1;
-        return notice >= 0 ? QAccessibleWidget::childCount() + int(notice) : -1;
+        return notice >= 0 ? int(controls.size() + notice) : -1;
+    }
+
+private:
+    // Only the controls shown are children: a screen reader that reads a hidden
+    // control's state keeps it as "not visible" for good, since the toolkit tells
+    // it later only that the control shows (see announceShown).
+    QList<QAccessibleInterface*> shownControls() const {
+        QList<QAccessibleInterface*> controls;
+        for (int index = 0; index < QAccessibleWidget::childCount(); ++index) {
+            QAccessibleInterface* control = QAccessibleWidget::child(index);
+            if (control && !control->state().invisible) {
+                controls << control;
+            }
+        }
+        return controls;
     }
 };
 
@@ -170,6 +188,12 @@ QAccessibleInterface* accessibleFrame(const QString&, QObject* object) {
 }
 
 } // namespace
+
+void announceShown(QWidget& control) {
+    // As a new child of the window: a screen reader then reads it afresh.
+    QAccessibleEvent added(&control, QAccessible::ObjectCreated);
+    QAccessible::updateAccessibility(&added);
+}
 
 void presentAsFrame(const QMetaObject& widgetClass) {
     std::vector<const char*>& classes = frameClasses();

@@ -16,6 +16,10 @@ namespace zenni::ui {
 // for at the top of an application (a plain widget is announced as a filler).
 void presentAsFrame(const QMetaObject& widgetClass);
 
+// Tells a screen reader that `control`, just shown, is one of the window's
+// controls: the window lists only those shown.
+void announceShown(QWidget& control);
+
 // What a screen reader says of a control that shows no text of its own (the
 // window, the pictures, the lines); empty for the rest, which are named by their
 // captions.

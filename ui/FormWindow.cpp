@@ -382,7 +382,11 @@ void FormWindow::showControl(const model::Control& c) {
         break;
     }
     widget->setEnabled(c.Enabled);
+    const bool appears = c.Visible && widget->isHidden();
     widget->setVisible(c.Visible);
+    if (appears) {
+        announceShown(*widget);
+    }
     if (c.cls == ControlClass::CheckBox && c.Visible) {
         // "Верно" alone would not tell a screen reader's user which statement it answers.
         auto* box = static_cast<QCheckBox*>(widget);

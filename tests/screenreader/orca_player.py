@@ -237,6 +237,14 @@ try:
     step("Return", ["Верно!"], "and dropped")
     step("2", ["Год: б)1921"], "the last year open")
     step("Return", ["Верно!"] + STATEMENTS, "the last drop, then the statements' question")
+    # Flat review (Orca's desktop layout: KP_8 reads the current line, KP_9 the
+    # next one) reaches what showed since Orca first looked at the window.
+    looked = len(utterances())
+    for key in ["KP_Up"] + ["KP_Page_Up"] * 4:
+        step(key, [], "flat review reads a line")
+    review = " ".join(spoken(u) for u in utterances()[looked:])
+    check("Зэнни считала себя юмористкой" in review and "Неверно: Любимый жанр" in review,
+          "flat review reaches the statements and their boxes")
 
     step("Tab", ["Верно: Любимый жанр Зэнни - миниатюра"], "a box names its statement")
     # An answered box is greyed, and the focus moves on to the next statement's
@@ -296,6 +304,8 @@ def hear_real_voice():
     print("\nFrom each answer's key to the first word of its verdict:")
     for (keys, pressed, start), end in zip(steps, bounds[1:]):
         said = played[start:end]
+        if keys.startswith("KP_"):
+            continue  # flat review reads a line of several controls, as it is told
         heard = [sentence for m in said for sentence in sentences(m.text)]
         # A sentence said again, or within a longer one (a box's name in what the
         # focus says of it); one or two words ("отмечено") may well come again.
