@@ -37,7 +37,8 @@ int main(int argc, char* argv[]) {
     // program, and the toolkit's own has minimize and maximize buttons that this
     // window cannot honour. The model outlives both, having been made first.
     std::unique_ptr<QWidget> topLevel;
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    const bool onWayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    if (onWayland) {
         topLevel = std::make_unique<zenni::ui::WaylandFrame>(std::move(form));
     } else {
         topLevel = std::move(form);
@@ -45,7 +46,7 @@ int main(int argc, char* argv[]) {
     topLevel->show();
     const int status = QApplication::exec();
     topLevel.reset();
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    if (onWayland) {
         // The toolkit's Wayland client (Qt 6.4) now and then never ends its
         // teardown: its event thread waits for a read that the main thread never
         // finishes. The window is gone and the quiz keeps nothing, so a teardown

@@ -48,6 +48,19 @@ QRect deviceBox(const QWidget& widget) {
     return inWindow.isEmpty() ? QRect() : inDevicePixels(inWindow, widget);
 }
 
+// The topmost shown child of `parent` whose box holds the point, in screen
+// pixels, as the pointer finds it: Qt's own takes the first child whose box
+// holds it, and compares logical pixels.
+QAccessibleInterface* topmostChildAt(const QAccessibleInterface& parent, int x, int y) {
+    for (int index = parent.childCount() - 1; index >= 0; --index) {
+        QAccessibleInterface* shown = parent.child(index);
+        if (shown && !shown->state().invisible && shown->rect().contains(x, y)) {
+            return shown;
+        }
+    }
+    return nullptr;
+}
+
 // Qt hands AT-SPI each control's box in logical pixels (Qt 6.4 and 6.8 alike),
 // where a screen reader's mouse review and a magnifier take screen pixels: at
 // twice the density every box would be half its size, in the wrong place. So each
@@ -69,13 +82,7 @@ public:
     }
     QAccessibleInterface* focusChild() const override { return toolkits_->focusChild(); }
     QAccessibleInterface* childAt(int x, int y) const override {
-        for (int index = childCount() - 1; index >= 0; --index) {
-            QAccessibleInterface* shown = child(index);
-            if (shown && !shown->state().invisible && shown->rect().contains(x, y)) {
-                return shown;
-            }
-        }
-        return nullptr;
+        return topmostChildAt(*this, x, y);
     }
     QAccessibleInterface* parent() const override { return toolkits_->parent(); }
     QAccessibleInterface* child(int index) const override { return toolkits_->child(index); }
@@ -140,18 +147,10 @@ public:
                    : nullptr;
     }
     QRect rect() const override { return deviceBox(*widget()); }
-    // The topmost shown control under the point, as the pointer finds it (Qt's own
-    // takes the first child whose box holds it: the title's box, which lies
-    // beneath the start button and the first row of options). In screen pixels,
-    // as the boxes are.
+    // Not the title's box, which lies beneath the start button and the first row
+    // of options, but the control drawn on top.
     QAccessibleInterface* childAt(int x, int y) const override {
-        const QList<QAccessibleInterface*> controls = shownControls();
-        for (auto control = controls.rbegin(); control != controls.rend(); ++control) {
-            if ((*control)->rect().contains(x, y)) {
-                return *control;
-            }
-        }
-        return nullptr;
+        return topmostChildAt(*this, x, y);
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
         const QList<QAccessibleInterface*> controls = shownControls();

@@ -68,6 +68,11 @@ private:
     bool coloured_ = false;
 };
 
+// "Верно" alone would not tell a screen reader's user which statement it answers.
+void nameBox(QCheckBox& box) {
+    box.setAccessibleName(spokenBox(box.text(), captionAbove(&box)));
+}
+
 } // namespace
 
 FormWindow::FormWindow(model::WindowModel& model, const model::Router& router)
@@ -266,13 +271,9 @@ QWidget* FormWindow::focusHeir() const {
     // the next control in the tab order that the step leaves to take it.
     QWidget* focused = focusWidget();
     const auto takes = [this](const QWidget* widget) {
-        for (std::size_t i = 0; i < widgets_.size(); ++i) {
-            if (widgets_[i] == widget) {
-                const model::Control& c = model_[static_cast<Name>(i)];
-                return c.Visible && c.Enabled && (widget->focusPolicy() & Qt::TabFocus);
-            }
-        }
-        return false;
+        const std::optional<Name> name = nameOf(widget);
+        return name && model_[*name].Visible && model_[*name].Enabled &&
+               (widget->focusPolicy() & Qt::TabFocus);
     };
     if (!focused || focused == this || takes(focused)) {
         return nullptr;
@@ -328,7 +329,7 @@ void FormWindow::showChanges(const std::vector<Name>& changes) {
 void FormWindow::forgetNewsIn(QWidget* lostFocus) {
     if (lostFocus && lostFocus == namedWithNews_) {
         if (auto* box = qobject_cast<QCheckBox*>(lostFocus)) {
-            box->setAccessibleName(spokenBox(box->text(), captionAbove(box)));
+            nameBox(*box);
         }
         namedWithNews_ = nullptr;
     }
@@ -388,22 +389,23 @@ void FormWindow::showControl(const model::Control& c) {
         announceShown(*widget);
     }
     if (c.cls == ControlClass::CheckBox && c.Visible) {
-        // "Верно" alone would not tell a screen reader's user which statement it answers.
-        auto* box = static_cast<QCheckBox*>(widget);
-        box->setAccessibleName(spokenBox(box->text(), captionAbove(box)));
+        nameBox(*static_cast<QCheckBox*>(widget));
     }
+}
+
+std::optional<Name> FormWindow::nameOf(const QWidget* widget) const {
+    for (std::size_t i = 0; widget && i < widgets_.size(); ++i) {
+        if (widgets_[i] == widget) {
+            return static_cast<Name>(i);
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<Name> FormWindow::controlAt(const QPoint& point) const {
     // Qt's own hit-testing: the topmost visible child under the point, greyed or not.
     // Lines and the drag feedback are transparent to the pointer.
-    QWidget* hit = childAt(point);
-    for (std::size_t i = 0; hit && i < widgets_.size(); ++i) {
-        if (widgets_[i] == hit) {
-            return static_cast<Name>(i);
-        }
-    }
-    return std::nullopt;
+    return nameOf(childAt(point));
 }
 
 bool FormWindow::isGreyedLabel(Name name) const {

@@ -88,6 +88,8 @@ private:
     void showControl(const model::Control& control);
     void syncTimer(const model::Control& timer);
 
+    // The control that `widget` shows, if it shows one.
+    std::optional<model::Name> nameOf(const QWidget* widget) const;
     std::optional<model::Name> controlAt(const QPoint& point) const;
     bool isGreyedLabel(model::Name name) const;
 

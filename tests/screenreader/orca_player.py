@@ -159,18 +159,6 @@ def step(keys, texts, what):
     return start
 
 
-def first_holding(start, text, seconds=8):
-    """The index of the first utterance after the first `start` ones that holds
-    `text`, once it has come; None if none does."""
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        for index, said in enumerate(utterances()[start:], start):
-            if spoken(text) in spoken(said):
-                return index
-        time.sleep(0.05)
-    return None
-
-
 def wait_until(predicate, seconds):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
