@@ -126,6 +126,9 @@ QAccessibleInterface* controlInDevicePixels(const QString&, QObject* object) {
     return toolkits ? new DeviceBoxes(toolkits) : nullptr;
 }
 
+// The property of a frame that holds the news its name begins with.
+constexpr const char* kNewsInName = "zenniNewsInName";
+
 // A frame whose accessible children are its widgets and then the notices told in
 // it, so that a notice's parent lists it among its children.
 class AccessibleFrame : public QAccessibleWidget {
@@ -145,6 +148,12 @@ public:
         return index - controls.size() < notices.size()
                    ? QAccessible::queryAccessibleInterface(notices[index - controls.size()])
                    : nullptr;
+    }
+    QString text(QAccessible::Text t) const override {
+        const QString news = widget()->property(kNewsInName).toString();
+        return t == QAccessible::Name && !news.isEmpty()
+                   ? news + QLatin1Char('\n') + QAccessibleWidget::text(t)
+                   : QAccessibleWidget::text(t);
     }
     QRect rect() const override { return deviceBox(*widget()); }
     // Not the title's box, which lies beneath the start button and the first row
@@ -192,6 +201,10 @@ void announceShown(QWidget& control) {
     // As a new child of the window: a screen reader then reads it afresh.
     QAccessibleEvent added(&control, QAccessible::ObjectCreated);
     QAccessible::updateAccessibility(&added);
+}
+
+void nameWindowWithNews(QWidget& window, const QString& news) {
+    window.setProperty(kNewsInName, news);
 }
 
 void presentAsFrame(const QMetaObject& widgetClass) {

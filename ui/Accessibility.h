@@ -20,6 +20,12 @@ void presentAsFrame(const QMetaObject& widgetClass);
 // controls: the window lists only those shown.
 void announceShown(QWidget& control);
 
+// Has the window's accessible name begin with `news`, or be its own again when
+// `news` is empty. Nothing tells a screen reader of the change, since it would
+// say a window's new name aloud at once: it reads the name afresh when the
+// focus comes to the window.
+void nameWindowWithNews(QWidget& window, const QString& news);
+
 // What a screen reader says of a control that shows no text of its own (the
 // window, the pictures, the lines); empty for the rest, which are named by their
 // captions.

@@ -19,6 +19,10 @@ constexpr std::size_t kNoticesKept = 8;
 QString joined(const QStringList& pieces) {
     QStringList sentences;
     for (QString piece : pieces) {
+        piece = piece.trimmed();
+        if (piece.isEmpty()) {
+            continue;
+        }
         if (!QStringLiteral(".!?:").contains(piece.back())) {
             piece += QLatin1Char('.');
         }
@@ -125,6 +129,13 @@ void Announcer::tellWhenSettled() {
     }
 }
 
+QString Announcer::asMessage(QStringList pieces) {
+    if (!firstEnding_.isEmpty()) {
+        pieces << std::exchange(firstEnding_, QString());
+    }
+    return joined(pieces);
+}
+
 QObjectList Announcer::noticesIn(const QWidget& window) {
     const auto* announcer =
         window.findChild<const Announcer*>(QString(), Qt::FindDirectChildrenOnly);
@@ -135,11 +146,7 @@ void Announcer::tellIfSettled() {
     if (news_.isEmpty() || !settled_()) {
         return;
     }
-    if (!firstEnding_.isEmpty()) {
-        news_ << std::exchange(firstEnding_, QString());
-    }
-    auto* notice = new Notice(joined(news_), this);
-    news_.clear();
+    auto* notice = new Notice(asMessage(std::exchange(news_, {})), this);
     QAccessible::registerAccessibleInterface(new AccessibleNotice(notice, window_));
     QAccessible::registerAccessibleInterface(new AccessibleNoticeText(notice->label()));
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)

@@ -39,6 +39,9 @@ public:
     // Tells the news now if the window has settled; otherwise they wait for the
     // step that settles it.
     void tellIfSettled();
+    // `pieces` as one message, as a notice tells them: a sentence a line, and the
+    // first message of all ends as the first notice would.
+    QString asMessage(QStringList pieces);
 
     // The notices told in `window` and still kept, oldest first: its accessible
     // children after its widgets.

@@ -218,14 +218,25 @@ void FormWindow::orderFocus() {
 
 void FormWindow::raiseEvent(Name target, Event event, std::optional<Name> source) {
     router_.raise(model_, target, event, source);
+    if (namedWithNews_ == this) {
+        forgetNewsIn(this); // the window holds the focus still, and its news are old
+    }
     const std::vector<Name> changes = model_.takeChanges();
     QStringList news = newsOf(changes);
-    if (QWidget* heir = focusHeir(); heir && !news.isEmpty()) {
+    QWidget* heir = focusHeir();
+    if (heir == this && !model_.dueTimers().empty()) {
+        heir = nullptr; // the news wait for the screen that follows
+    }
+    if (heir && !news.isEmpty()) {
         // A screen reader names the control the focus moves to at once, cutting
         // short or putting off any notice: so that control's name begins with
         // the news, which it carries until it loses the focus.
-        news << heir->accessibleName();
-        heir->setAccessibleName(news.join(QLatin1Char(' ')));
+        if (heir == this) {
+            nameWindowWithNews(*this, announcer_->asMessage(news));
+        } else {
+            news << heir->accessibleName();
+            heir->setAccessibleName(news.join(QLatin1Char(' ')));
+        }
         heir->setFocus(Qt::OtherFocusReason);
         namedWithNews_ = heir;
     } else {
@@ -266,7 +277,7 @@ QStringList FormWindow::newsOf(const std::vector<Name>& changes) {
     return pieces;
 }
 
-QWidget* FormWindow::focusHeir() const {
+QWidget* FormWindow::focusHeir() {
     // The focused control, greyed or hidden by the step, hands the focus on to
     // the next control in the tab order that the step leaves to take it.
     QWidget* focused = focusWidget();
@@ -284,7 +295,9 @@ QWidget* FormWindow::focusHeir() const {
             return next;
         }
     }
-    return nullptr;
+    // A greyed control keeps the focus; a hidden one leaves it to the window.
+    const std::optional<Name> name = nameOf(focused);
+    return name && !model_[*name].Visible ? this : nullptr;
 }
 
 QStringList FormWindow::screenNews() const {
@@ -330,6 +343,8 @@ void FormWindow::forgetNewsIn(QWidget* lostFocus) {
     if (lostFocus && lostFocus == namedWithNews_) {
         if (auto* box = qobject_cast<QCheckBox*>(lostFocus)) {
             nameBox(*box);
+        } else {
+            nameWindowWithNews(*this, {});
         }
         namedWithNews_ = nullptr;
     }

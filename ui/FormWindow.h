@@ -74,9 +74,10 @@ private:
     // `changes` bring into view and the captions written on shown labels.
     QStringList newsOf(const std::vector<model::Name>& changes);
     // The control that takes the focus when the step greys or hides the focused
-    // one; none if the focus stays or has nowhere to go.
-    QWidget* focusHeir() const;
-    // Gives a box that carried a step's news its own name again.
+    // one, or the window itself when a hidden one leaves no control to take it;
+    // none if the focus stays.
+    QWidget* focusHeir();
+    // Gives a box or the window that carried a step's news its own name again.
     void forgetNewsIn(QWidget* lostFocus);
     // Shows what the handlers changed.
     void showChanges(const std::vector<model::Name>& changes);
@@ -107,7 +108,7 @@ private:
     std::array<QWidget*, model::kControlCount> widgets_{};
     std::array<QTimer*, model::kControlCount> timers_{};
     Announcer* announcer_ = nullptr;
-    QWidget* namedWithNews_ = nullptr; // the box whose name begins with a step's news
+    QWidget* namedWithNews_ = nullptr; // the box or window whose name begins with a step's news
     QMetaObject::Connection focusWatch_;
     std::unique_ptr<HeldTitle> held_;
     std::unique_ptr<KeyboardPlay> keyboard_;

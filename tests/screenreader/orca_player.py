@@ -152,6 +152,12 @@ def step(keys, texts, what):
         subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True, timeout=30)
         time.sleep(0.15)
     check(heard_after(start, texts), what)
+    if texts:
+        # Before the step's news, nothing but the key's echo: the key's name,
+        # a state it changed, "уведомление".
+        first = next((said for said in map(spoken, utterances()[start:])
+                      if spoken(texts[0]) in said or len(said.split()) > 2), "")
+        check(spoken(texts[0]) in first, "and that comes first: " + first[:60])
     if real_voice:
         # A listening pace: the next key once the voice has stopped.
         wait_until(silent, 60)
@@ -208,6 +214,11 @@ try:
     step("space", QUESTION_1 + ["Клавиша F5 читает экран ещё раз"],
          "the first question is read with its options, then the key that reads it again")
     step("3", ["Правильно!"] + QUESTION_2, "a right answer, then the second question")
+    # Orca's title command (Orca+KP_Enter): the window's name is its own once the
+    # first question, which the window's name began with, is answered.
+    said = step("Insert+KP_Enter", ["Викторина о жизни и творчестве Зэнни"],
+                "the window's title")
+    check(not any("Вопрос" in u for u in utterances()[said:]), "is the window's own again")
     step("1", ["Неправильно!"] + QUESTION_3, "a wrong answer, then the third question")
     step("3", ["Правильно!"] + BOARD, "the board is read: heading, titles, years")
 

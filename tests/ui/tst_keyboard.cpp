@@ -125,13 +125,21 @@ void KeyboardTest::wholeQuizByKeyboard() {
 // one sentence a line, the verdict first.
 void KeyboardTest::aScreenReaderIsToldEachStep() {
     using Notices = QStringList;
+    // «СТАРТ» hides, and the focus falls to the window, which a screen reader
+    // names at once: so the window's name begins with the first question until
+    // the next step.
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&driver->form());
     driver->pressKey(Qt::Key_Space, " ");
-    QCOMPARE(driver->takeNotices(), Notices{"Вопрос первый: где и когда родилась Зэнни?\n"
-                                            "а)Париж , 1868.\n"
-                                            "б)Москва , 1876.\n"
-                                            "в)Санкт – Петербурге , 1872.\n"
-                                            "Клавиша F5 читает экран ещё раз."});
+    QCOMPARE(QApplication::focusWidget(), &driver->form());
+    QCOMPARE(window->text(QAccessible::Name), "Вопрос первый: где и когда родилась Зэнни?\n"
+                                              "а)Париж , 1868.\n"
+                                              "б)Москва , 1876.\n"
+                                              "в)Санкт – Петербурге , 1872.\n"
+                                              "Клавиша F5 читает экран ещё раз.\n"
+                                              "Викторина о жизни и творчестве Зэнни");
+    QCOMPARE(driver->takeNotices(), Notices{});
     driver->type(u'в');
+    QCOMPARE(window->text(QAccessible::Name), "Викторина о жизни и творчестве Зэнни");
     QCOMPARE(driver->takeNotices(), Notices{"Правильно!\n"
                                             "Вопрос второй: настоящее имя Зэнни -.\n"
                                             "а)Елена Корвельская.\n"
