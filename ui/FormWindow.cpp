@@ -34,14 +34,6 @@ QString text(std::string_view s) {
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
-// The number cells lie wholly below the window and get no widget.
-bool getsWidget(const model::Control& c, const QRect& client) {
-    if (!model::isWidget(c.cls)) {
-        return false;
-    }
-    return c.cls == ControlClass::Line || rectFor(c.box).intersects(client);
-}
-
 // A check box that takes a click anywhere in its box, as the design's boxes do,
 // not only on its mark and caption: a click that moves the focus to a box
 // answers with it.
@@ -95,7 +87,7 @@ FormWindow::FormWindow(model::WindowModel& model, const model::Router& router)
     // a drag whose release went elsewhere must come here too.
     setMouseTracking(true);
     createWidgets();
-    orderFocus();
+    widgetFor(Name::Command1)->setFocus();
     auto settled = [this] { return model_.dueTimers().empty(); };
     announcer_ = new Announcer(*this, std::move(settled), spokenRepeatHint());
     held_ = std::make_unique<HeldTitle>(
@@ -117,27 +109,65 @@ FormWindow::~FormWindow() {
 }
 
 void FormWindow::createWidgets() {
-    const QRect client = rect();
     for (const model::Control& c : model_.controls()) {
         if (c.cls == ControlClass::Timer) {
             createTimer(c);
         }
-        if (!getsWidget(c, client)) {
-            continue;
-        }
-        QWidget* widget = createWidget(c);
-        widget->setObjectName(text(c.designName));
-        if (const QString description = spokenName(c.name); !description.isEmpty()) {
-            widget->setAccessibleName(description);
-        }
-        widgets_[model::indexOf(c.name)] = widget;
-        showControl(c);
+        showControl(c); // makes the widgets of the controls shown
     }
-    // Standard controls lie above the labels, pictures and lines.
-    for (QWidget* widget : widgets_) {
-        if (qobject_cast<QAbstractButton*>(widget)) {
-            widget->raise();
+}
+
+bool FormWindow::getsWidget(const model::Control& c) const {
+    // The number cells lie wholly below the window and get none.
+    return model::isWidget(c.cls) &&
+           (c.cls == ControlClass::Line || rectFor(c.box).intersects(rect()));
+}
+
+QWidget* FormWindow::widgetShowing(const model::Control& c) {
+    QWidget*& widget = widgets_[model::indexOf(c.name)];
+    if (widget || !c.Visible || !getsWidget(c)) {
+        return widget;
+    }
+    // Made when its control first shows: the first frame needs only the start
+    // screen's.
+    widget = createWidget(c);
+    widget->setObjectName(text(c.designName));
+    if (const QString description = spokenName(c.name); !description.isEmpty()) {
+        widget->setAccessibleName(description);
+    }
+    widget->hide(); // shown by showControl, which tells a screen reader of it
+    stackInDesignOrder(c);
+    if (c.cls == ControlClass::CheckBox) {
+        orderFocus();
+    }
+    return widget;
+}
+
+void FormWindow::stackInDesignOrder(const model::Control& c) {
+    // Standard controls lie above the labels, pictures and lines, and each kind
+    // in the design's order: the new widget goes beneath the first made one
+    // that lies above it.
+    const auto isButton = [](const model::Control& other) {
+        return other.cls == ControlClass::CheckBox || other.cls == ControlClass::CommandButton;
+    };
+    QWidget* widget = widgetFor(c.name);
+    const auto above = [&](bool buttons, std::size_t from) -> QWidget* {
+        const auto& controls = model_.controls();
+        for (std::size_t i = from; i < controls.size(); ++i) {
+            QWidget* other = widgetFor(controls[i].name);
+            if (other && other != widget && isButton(controls[i]) == buttons) {
+                return other;
+            }
         }
+        return nullptr;
+    };
+    const std::size_t after = model::indexOf(c.name) + 1;
+    QWidget* next = isButton(c) ? above(true, after) : above(false, after);
+    if (!next && !isButton(c)) {
+        next = above(true, 0);
+    }
+    if (next) {
+        widget->stackUnder(next);
     }
 }
 
@@ -205,13 +235,13 @@ void FormWindow::createTimer(const model::Control& c) {
 }
 
 void FormWindow::orderFocus() {
-    // The start button first, then the check boxes in the order of the design.
+    // The start button first, then the check boxes made so far, in the order of
+    // the design.
     QWidget* previous = widgetFor(Name::Command1);
-    previous->setFocus();
     for (const model::Control& c : model_.controls()) {
-        if (c.cls == ControlClass::CheckBox) {
-            setTabOrder(previous, widgetFor(c.name));
-            previous = widgetFor(c.name);
+        if (QWidget* box = widgetFor(c.name); box && c.cls == ControlClass::CheckBox) {
+            setTabOrder(previous, box);
+            previous = box;
         }
     }
 }
@@ -255,13 +285,14 @@ QStringList FormWindow::newsOf(const std::vector<Name>& changes) {
     for (const Name name : changes) {
         const model::Control& c = model_[name];
         const QWidget* widget = widgetFor(name);
-        if (c.cls == ControlClass::Label && c.Visible && widget && widget->isHidden()) {
+        if (c.cls == ControlClass::Label && c.Visible && getsWidget(c) &&
+            (!widget || widget->isHidden())) {
             news.push_back(name);
         }
     }
     for (const Name name : model_.takeCaptionWrites()) {
         const model::Control& c = model_[name];
-        if (c.cls == ControlClass::Label && c.Visible && widgetFor(name)) {
+        if (c.cls == ControlClass::Label && c.Visible && getsWidget(c)) {
             news.push_back(name);
         }
     }
@@ -368,7 +399,7 @@ void FormWindow::syncTimer(const model::Control& c) {
 }
 
 void FormWindow::showControl(const model::Control& c) {
-    QWidget* widget = widgetFor(c.name);
+    QWidget* widget = widgetShowing(c);
     if (!widget) {
         return;
     }

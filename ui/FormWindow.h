@@ -23,9 +23,10 @@ class HeldTitle;
 class KeyboardPlay;
 
 // The quiz window. It shows the window model with one widget per control that
-// lies in the window, created once, and turns the player's clicks, drags,
-// touches, keys and the timers' ticks into events for the routing; after each
-// event it shows what the handler changed. It decides nothing of the quiz.
+// lies in the window, made when the control first shows, and turns the player's
+// clicks, drags, touches, keys and the timers' ticks into events for the
+// routing; after each event it shows what the handler changed. It decides
+// nothing of the quiz.
 class FormWindow : public QWidget {
     Q_OBJECT
 
@@ -33,8 +34,9 @@ public:
     FormWindow(model::WindowModel& model, const model::Router& router);
     ~FormWindow() override;
 
-    // The widget that shows a control (nullptr for the number cells and timers,
-    // which have none). Each widget's objectName is the control's name.
+    // The widget that shows a control: nullptr for the number cells and timers,
+    // which have none, and for a control that has not yet shown, whose widget is
+    // made when it first does. Each widget's objectName is the control's name.
     QWidget* widgetFor(model::Name name) const { return widgets_[model::indexOf(name)]; }
 
 protected:
@@ -64,7 +66,12 @@ private:
     };
 
     void createWidgets();
+    bool getsWidget(const model::Control& control) const;
+    // The widget of a control, made when the control first shows; nullptr while
+    // it has not shown, or if it gets none.
+    QWidget* widgetShowing(const model::Control& control);
     QWidget* createWidget(const model::Control& control);
+    void stackInDesignOrder(const model::Control& control);
     void createTimer(const model::Control& timer);
     void orderFocus();
 

@@ -69,7 +69,7 @@ class CaptionsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { driver = std::make_unique<WindowDriver>(); }
+    void initTestCase();
     void cleanupTestCase() { driver.reset(); }
 
     void everyCaptionFitsItsVisibleBox_data();
@@ -81,6 +81,17 @@ private slots:
 private:
     std::unique_ptr<WindowDriver> driver;
 };
+
+void CaptionsTest::initTestCase() {
+    driver = std::make_unique<WindowDriver>();
+    // A whole run: each control has shown, and so has its widget.
+    const auto plan = planRun(3, 4, 2);
+    driver->play(plan.startAndQuestions);
+    driver->play(plan.drops);
+    QTRY_VERIFY(driver->isShown(Label25));
+    driver->play(plan.statements);
+    QTRY_VERIFY(driver->isShown(Image2));
+}
 
 void CaptionsTest::everyCaptionFitsItsVisibleBox_data() {
     QTest::addColumn<Name>("control");

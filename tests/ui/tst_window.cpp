@@ -116,6 +116,24 @@ void WindowTest::wholeQuizByMouse() {
     QVERIFY(driver->isShown(Label29));
     QCOMPARE(driver->textOf(Label29), resultLine);
     QVERIFY(!driver->isShown(Label23) && !driver->isShown(Check1));
+
+    // Each widget was made when its control first showed, and lies where the
+    // design stacks it: the labels, pictures and lines in the design's order,
+    // beneath the button and the boxes.
+    QList<QObject*> designOrder;
+    for (const bool standard : {false, true}) {
+        for (const auto& c : driver->model().controls()) {
+            const bool isStandard = c.cls == zenni::model::ControlClass::CheckBox ||
+                                    c.cls == zenni::model::ControlClass::CommandButton;
+            QWidget* widget = driver->form().widgetFor(c.name);
+            if (widget && isStandard == standard) {
+                designOrder << widget;
+            }
+        }
+    }
+    QList<QObject*> stacked = driver->form().children(); // bottom to top
+    stacked.removeIf([&](QObject* child) { return !designOrder.contains(child); });
+    QCOMPARE(stacked, designOrder);
 }
 
 void WindowTest::overlappingStripsAnswerTheOption() {
