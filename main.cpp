@@ -27,7 +27,7 @@ int main(int argc, char* argv[]) {
     // The launcher's id, so that a desktop matches the window to its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZENNI_APP_ID));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZENNI_VERSION));
-    zenni::ui::registerBundledFonts();
+    zenni::ui::registerStartFace();
 
     zenni::model::WindowModel window =
         zenni::model::startUp(zenni::ui::systemDecimalSeparator(), zenni::quiz::router());

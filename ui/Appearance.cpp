@@ -19,10 +19,10 @@ namespace {
 // Liberation Sans Narrow: free, with full Cyrillic, and narrow enough that every
 // caption of the quiz fits its box (the 24 pt bold title is 430 px of the 505 px
 // it has; the two-line result line 74 px of the 77 px left inside the window).
-constexpr const char* kFaceFiles[] = {
-    ":/fonts/LiberationSansNarrow-Regular.ttf",
-    ":/fonts/LiberationSansNarrow-Bold.ttf",
-};
+// Every caption of the start screen is bold; the regular face is for the
+// screens after it.
+constexpr const char* kStartFace = ":/fonts/LiberationSansNarrow-Bold.ttf";
+constexpr const char* kLaterFace = ":/fonts/LiberationSansNarrow-Regular.ttf";
 constexpr const char* kFamily = "Liberation Sans Narrow";
 
 } // namespace
@@ -31,17 +31,31 @@ QRect rectFor(const model::Box& box) {
     return {pixels(box.left), pixels(box.top), pixels(box.width), pixels(box.height)};
 }
 
-void registerBundledFonts() {
-    for (const char* file : kFaceFiles) {
-        // Stored uncompressed, a face is handed over where it lies in the program,
-        // not copied onto the heap first (0.4 MiB less at the first frame).
-        const QResource face(QString::fromLatin1(file));
-        QFontDatabase::addApplicationFontFromData(
-            face.compressionAlgorithm() == QResource::NoCompression
-                ? QByteArray::fromRawData(reinterpret_cast<const char*>(face.data()),
-                                          qsizetype(face.size()))
-                : face.uncompressedData());
-    }
+namespace {
+
+void registerFace(const char* file) {
+    // Stored uncompressed, a face is handed over where it lies in the program,
+    // not copied onto the heap first (0.4 MiB less at the first frame).
+    const QResource face(QString::fromLatin1(file));
+    QFontDatabase::addApplicationFontFromData(
+        face.compressionAlgorithm() == QResource::NoCompression
+            ? QByteArray::fromRawData(reinterpret_cast<const char*>(face.data()),
+                                      qsizetype(face.size()))
+            : face.uncompressedData());
+}
+
+} // namespace
+
+void registerStartFace() {
+    registerFace(kStartFace);
+}
+
+void registerLaterFace() {
+    static const bool registered = [] {
+        registerFace(kLaterFace);
+        return true;
+    }();
+    Q_UNUSED(registered);
 }
 
 QFont fontFor(const model::Font& font, const model::Font& windowFont) {

@@ -22,9 +22,12 @@ constexpr int pixels(model::Twips twips) {
 }
 QRect rectFor(const model::Box& box);
 
-// Registers the bundled face that stands in for "MS Sans Serif" in every
-// control, whatever fonts the machine has. Call once, after the application object.
-void registerBundledFonts();
+// The bundled faces that stand in for "MS Sans Serif" in every control, whatever
+// fonts the machine has. The bold one, the only one the start screen shows, is
+// registered once, after the application object; the window registers the
+// regular one just after its first frame (a second call does nothing).
+void registerStartFace();
+void registerLaterFace();
 
 // The font of a control; `windowFont` (the window's own) when the control names none.
 QFont fontFor(const model::Font& font, const model::Font& windowFont);

@@ -669,10 +669,15 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 void FormWindow::paintEvent(QPaintEvent*) {
     // The icon comes just after the first frame: decoding it at every size the
     // desktop may show takes longer than the rest of the frame, and the window
-    // manager takes the icon whenever it comes.
+    // manager takes the icon whenever it comes. So does the regular face, which
+    // no caption of the start screen shows.
     if (!std::exchange(iconGiven_, true)) {
         QMetaObject::invokeMethod(
-            this, [this] { setWindowIcon(iconFor(model_[Name::Form1].picture)); },
+            this,
+            [this] {
+                registerLaterFace();
+                setWindowIcon(iconFor(model_[Name::Form1].picture));
+            },
             Qt::QueuedConnection);
     }
 }

@@ -22,8 +22,9 @@ using model::Name;
 
 WindowDriver::WindowDriver(std::string decimalSeparator)
     : model_(model::startUp(std::move(decimalSeparator), quiz::router())) {
+    // As the program does: the window registers the regular face itself.
     static const bool fontsRegistered = [] {
-        ui::registerBundledFonts();
+        ui::registerStartFace();
         return true;
     }();
     Q_UNUSED(fontsRegistered);

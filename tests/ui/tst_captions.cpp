@@ -125,9 +125,11 @@ void CaptionsTest::everyCaptionFitsItsVisibleBox() {
                             .arg(visible.width())
                             .arg(visible.height())));
 
-    // Drawn in the bundled face, which has every character of it.
+    // Drawn in the bundled face of its weight (the regular one comes after the
+    // first frame), which has every character of it.
     QCOMPARE(QFontInfo(label->font()).family(), QString("Liberation Sans Narrow"));
     const QRawFont face = QRawFont::fromFont(label->font());
+    QCOMPARE(face.styleName(), label->font().bold() ? "Bold" : "Regular");
     for (const char32_t ch : caption.toUcs4()) {
         QVERIFY2(face.supportsCharacter(ch),
                  qPrintable(QString("no glyph for U+%1").arg(ch, 4, 16, QChar('0'))));

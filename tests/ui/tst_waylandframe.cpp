@@ -27,7 +27,7 @@ class WaylandFrameTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { zenni::ui::registerBundledFonts(); }
+    void initTestCase() { zenni::ui::registerStartFace(); }
     void init() {
         model_ = std::make_unique<zenni::model::WindowModel>(
             zenni::model::startUp(",", zenni::quiz::router()));
