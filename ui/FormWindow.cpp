@@ -151,7 +151,8 @@ void FormWindow::stackInDesignOrder(const model::Control& c) {
         return other.cls == ControlClass::CheckBox || other.cls == ControlClass::CommandButton;
     };
     QWidget* widget = widgetFor(c.name);
-    const auto above = [&](bool buttons, std::size_t from) -> QWidget* {
+    // The first widget made, of buttons or of the rest, from the design's `from`-th control on.
+    const auto firstMade = [&](bool buttons, std::size_t from) -> QWidget* {
         const auto& controls = model_.controls();
         for (std::size_t i = from; i < controls.size(); ++i) {
             QWidget* other = widgetFor(controls[i].name);
@@ -162,9 +163,9 @@ void FormWindow::stackInDesignOrder(const model::Control& c) {
         return nullptr;
     };
     const std::size_t after = model::indexOf(c.name) + 1;
-    QWidget* next = isButton(c) ? above(true, after) : above(false, after);
+    QWidget* next = firstMade(isButton(c), after);
     if (!next && !isButton(c)) {
-        next = above(true, 0);
+        next = firstMade(true, 0);
     }
     if (next) {
         widget->stackUnder(next);
