@@ -117,6 +117,12 @@ void Announcer::say(const QString& text) {
     }
 }
 
+void Announcer::say(const QStringList& pieces) {
+    for (const QString& piece : pieces) {
+        say(piece);
+    }
+}
+
 void Announcer::tellWhenSettled() {
     if (!news_.isEmpty() && !std::exchange(scheduled_, true)) {
         QMetaObject::invokeMethod(

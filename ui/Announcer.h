@@ -36,6 +36,7 @@ public:
     // Adds to the news of this step, to be told once control is back in the event
     // loop if nothing tells them before.
     void say(const QString& text);
+    void say(const QStringList& pieces);
     // Tells the news now if the window has settled; otherwise they wait for the
     // step that settles it.
     void tellIfSettled();

@@ -25,14 +25,6 @@ constexpr const char* kStartFace = ":/fonts/LiberationSansNarrow-Bold.ttf";
 constexpr const char* kLaterFace = ":/fonts/LiberationSansNarrow-Regular.ttf";
 constexpr const char* kFamily = "Liberation Sans Narrow";
 
-} // namespace
-
-QRect rectFor(const model::Box& box) {
-    return {pixels(box.left), pixels(box.top), pixels(box.width), pixels(box.height)};
-}
-
-namespace {
-
 void registerFace(const char* file) {
     // Stored uncompressed, a face is handed over where it lies in the program,
     // not copied onto the heap first (0.4 MiB less at the first frame).
@@ -45,6 +37,10 @@ void registerFace(const char* file) {
 }
 
 } // namespace
+
+QRect rectFor(const model::Box& box) {
+    return {pixels(box.left), pixels(box.top), pixels(box.width), pixels(box.height)};
+}
 
 void registerStartFace() {
     registerFace(kStartFace);

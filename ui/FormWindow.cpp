@@ -88,8 +88,8 @@ FormWindow::FormWindow(model::WindowModel& model, const model::Router& router)
     setMouseTracking(true);
     createWidgets();
     widgetFor(Name::Command1)->setFocus();
-    auto settled = [this] { return model_.dueTimers().empty(); };
-    announcer_ = new Announcer(*this, std::move(settled), spokenRepeatHint());
+    auto isSettled = [this] { return settled(); };
+    announcer_ = new Announcer(*this, std::move(isSettled), spokenRepeatHint());
     held_ = std::make_unique<HeldTitle>(
         model_, router_, *this, *announcer_,
         [this](Name year, Name title) { raiseEvent(year, Event::DragDrop, title); });
@@ -255,7 +255,7 @@ void FormWindow::raiseEvent(Name target, Event event, std::optional<Name> source
     const std::vector<Name> changes = model_.takeChanges();
     QStringList news = newsOf(changes);
     QWidget* heir = focusHeir();
-    if (heir == this && !model_.dueTimers().empty()) {
+    if (heir == this && !settled()) {
         heir = nullptr; // the news wait for the screen that follows
     }
     if (heir && !news.isEmpty()) {
@@ -271,9 +271,7 @@ void FormWindow::raiseEvent(Name target, Event event, std::optional<Name> source
         heir->setFocus(Qt::OtherFocusReason);
         namedWithNews_ = heir;
     } else {
-        for (const QString& piece : news) {
-            announcer_->say(piece);
-        }
+        announcer_->say(news);
     }
     // With what was said before a deferred screen, if none is due.
     announcer_->tellIfSettled();
@@ -694,9 +692,7 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (key == kRepeatKey && !event->isAutoRepeat()) {
-        for (const QString& piece : screenNews()) {
-            announcer_->say(piece);
-        }
+        announcer_->say(screenNews());
         announcer_->tellIfSettled();
         return;
     }

@@ -91,6 +91,8 @@ private:
     // What the screen shows, to be read again: the shown captions, leaving out
     // the greyed titles and years, and saying which statements are answered.
     QStringList screenNews() const;
+    // Whether the window shows the end of a step: no deferred screen is due.
+    bool settled() const { return model_.dueTimers().empty(); }
     // Gives the window the focus that a hidden control would keep.
     void keepFocusInWindow();
     void showControl(const model::Control& control);
