@@ -32,7 +32,9 @@ private slots:
 
     void wholeQuizByKeyboard();
     void aScreenReaderIsToldEachStep();
+    void aVerdictLeavesTheBoxWithTheFocus();
     void theScreenIsReadAgainAtWill();
+    void holdingF5ReadsTheScreenOnce();
     void aScoreIsToldInWords_data();
     void aScoreIsToldInWords();
     void keysThatDoNothing();
@@ -222,6 +224,36 @@ void KeyboardTest::aScreenReaderIsToldEachStep() {
                      "Нормально."});
 }
 
+// The verdict heads the next box's name only while that box holds the focus it
+// was moved to: Tab away and back, and the box is named as ever.
+void KeyboardTest::aVerdictLeavesTheBoxWithTheFocus() {
+    toMatchingBoard();
+    for (const auto& [title, year] :
+         {std::pair{u'3', u'в'}, {u'1', u'а'}, {u'4', u'г'}, {u'5', u'д'}, {u'2', u'б'}}) {
+        driver->type(title);
+        driver->type(year);
+    }
+    QTRY_VERIFY(driver->isShown(Check1));
+    QWidget* box = driver->form().widgetFor(Check3);
+    const QString ownName = "Верно: Зэнни считала себя юмористкой";
+    driver->pressKey(Qt::Key_Tab);
+    driver->pressKey(Qt::Key_Space, " "); // "Верно" on the first statement: right
+    QCOMPARE(QApplication::focusWidget(), box);
+    QCOMPARE(box->accessibleName(), "Правильно! " + ownName);
+
+    QStringList namedWhenFocused;
+    const QMetaObject::Connection watch =
+        connect(qApp, &QApplication::focusChanged, this, [&](QWidget*, QWidget* now) {
+            namedWhenFocused << (now ? now->accessibleName() : QString());
+        });
+    driver->pressKey(Qt::Key_Tab);
+    QCOMPARE(box->accessibleName(), ownName);
+    QTest::sendKeyEvent(QTest::Click, window(), Qt::Key_Backtab, QString(), Qt::ShiftModifier);
+    disconnect(watch);
+    QCOMPARE(QApplication::focusWidget(), box);
+    QCOMPARE(namedWhenFocused, (QStringList{"Неверно: Зэнни считала себя юмористкой", ownName}));
+}
+
 // F5 reads the screen again: what it shows, the last verdict aside, with the
 // titles and years still open and the statements answered so far.
 void KeyboardTest::theScreenIsReadAgainAtWill() {
@@ -273,6 +305,23 @@ void KeyboardTest::theScreenIsReadAgainAtWill() {
                      "Зэнни считала себя юмористкой.\n"
                      "Рассказы Зэнни были настолько популярны, что даже существовали духи и "
                      "конфеты с её именем."});
+}
+
+// A key held down repeats; each reading would cut the last one short, and the
+// player would hear a stutter. Only a fresh press reads.
+void KeyboardTest::holdingF5ReadsTheScreenOnce() {
+    using Notices = QStringList;
+    const Notices startScreen{
+        "Тест на знание биографии Зэнни.\nСТАРТ.\nКлавиша F5 читает экран ещё раз."};
+    QTest::simulateEvent(window(), true, Qt::Key_F5, Qt::NoModifier, {}, false);
+    for (int repeat = 0; repeat < 5; ++repeat) {
+        QTest::simulateEvent(window(), true, Qt::Key_F5, Qt::NoModifier, {}, true);
+    }
+    QTest::simulateEvent(window(), false, Qt::Key_F5, Qt::NoModifier, {}, false);
+    QCOMPARE(driver->takeNotices(), startScreen);
+    QCOMPARE(driver->takeNotices(500), Notices{});
+    driver->pressKey(Qt::Key_F5);
+    QCOMPARE(driver->takeNotices(), Notices{"Тест на знание биографии Зэнни.\nСТАРТ."});
 }
 
 void KeyboardTest::aScoreIsToldInWords_data() {

@@ -35,6 +35,8 @@ private slots:
     void secondFingerDoesNothing();
     void cancelledTouchDoesNothing_data();
     void cancelledTouchDoesNothing();
+    void fingerSlidOffTakesThePressBack_data();
+    void fingerSlidOffTakesThePressBack();
 
 private:
     const zenni::ui::DragFeedback* feedback() const {
@@ -186,6 +188,56 @@ void TouchTest::cancelledTouchDoesNothing() {
         driver->tap(WindowDriver::centreOf(pressed));
         QVERIFY(driver->isGreyed(pressed) || !driver->isShown(pressed)); // answered
     }
+}
+
+void TouchTest::fingerSlidOffTakesThePressBack_data() {
+    QTest::addColumn<QString>("where");
+    QTest::newRow("СТАРТ") << "start";
+    QTest::newRow("an option") << "option";
+    QTest::newRow("a box") << "box";
+}
+
+void TouchTest::fingerSlidOffTakesThePressBack() {
+    // On a touch screen a finger slides off what it pressed to take the press
+    // back, as the mouse does: lifted beside it, nothing is pressed; slid back on
+    // before it lifts, the press holds.
+    QFETCH(QString, where);
+    const auto plan = planRun(3, 5, 3);
+    Name pressed = Command1;
+    if (where == "option") {
+        driver->play(plan.startAndQuestions, 1);
+        pressed = Label5;
+    } else if (where == "box") {
+        driver->play(plan.startAndQuestions);
+        driver->play(plan.drops);
+        QTRY_VERIFY(driver->isShown(Check1));
+        pressed = Check1;
+    }
+    const QRect box = driver->form().widgetFor(pressed)->geometry();
+    // Off a button onto nothing that answers; off an option onto the one above it.
+    const QPoint beside = where == "option" ? WindowDriver::centreOf(Label4)
+                                            : QPoint(box.left() - 30, box.center().y());
+    const std::string score = driver->model()[Label6].Caption;
+    const QString verdict = driver->textOf(Label23);
+
+    driver->touchDown(box.center());
+    driver->touchMove(beside);
+    driver->touchUp(beside);
+    QVERIFY(driver->isShown(pressed));
+    QVERIFY(!driver->isGreyed(pressed));
+    QCOMPARE(driver->textOf(Label23), verdict);
+    QCOMPARE(driver->model()[Label6].Caption, score);
+    if (where == "box") {
+        QVERIFY(!static_cast<QCheckBox*>(driver->form().widgetFor(Check1))->isChecked());
+    }
+
+    // Not as the second tap of a double tap, which answers nothing.
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20);
+    driver->touchDown(box.center());
+    driver->touchMove(beside);
+    driver->touchMove(box.center());
+    driver->touchUp(box.center());
+    QVERIFY(!driver->isShown(pressed) || driver->isGreyed(pressed)); // answered
 }
 
 QTEST_MAIN(TouchTest)

@@ -54,6 +54,7 @@ private slots:
     void deferredScreensFollowAtOnce();
     void hiddenAndGreyedControlsDoNothing();
     void doubleClickAnswersOnce();
+    void doubleClickHoldsATitle();
     void keyboardPlaysTheButtonAndTheBoxes();
     void closingWhileATimerIsArmedRunsNoTick_data();
     void closingWhileATimerIsArmedRunsNoTick();
@@ -566,6 +567,19 @@ void WindowTest::doubleClickAnswersOnce() {
                        WindowDriver::centreOf(Label5));
     QCOMPARE(driver->textOf(Label2), "Вопрос второй: настоящее имя Зэнни -  ");
     QCOMPARE(driver->model()[Label6].Caption, "1");
+}
+
+void WindowTest::doubleClickHoldsATitle() {
+    // Many players double-click where one click would do: on a title, that holds
+    // it still, as one click does, and a click on its year then drops it there.
+    toMatchingBoard();
+    QTest::mouseDClick(driver->handle(), Qt::LeftButton, Qt::NoModifier,
+                       WindowDriver::centreOf(Label15));
+    QVERIFY(feedback()->isVisible());
+    QVERIFY(mark()->isVisible());
+    driver->click(WindowDriver::centreOf(Label18)); // в)1923, "Рысь"'s own year
+    QCOMPARE(driver->textOf(Label23), "Верно!");
+    QVERIFY(driver->isGreyed(Label15) && driver->isGreyed(Label18));
 }
 
 void WindowTest::keyboardPlaysTheButtonAndTheBoxes() {
