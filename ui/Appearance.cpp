@@ -191,35 +191,79 @@ QString fileOf(model::Picture picture) {
     return {};
 }
 
-// The pixels of a binary PPM (P6, 8 bits a channel) where they lie in the
-// program's resources; a null image for anything else.
+// The pixels of a picture kept as plain pixels, where they lie in the
+// program's resources: a binary PPM (P6, 8-bit RGB) or PAM (P7, 8-bit RGB with
+// alpha); a null image for anything else. No image reader is involved, whose
+// search for format plugins costs more memory than the picture itself.
 QImage pixelsOf(const QResource& file) {
-    if (!file.isValid() || file.compressionAlgorithm() != QResource::NoCompression) {
+    if (!file.isValid() || file.compressionAlgorithm() != QResource::NoCompression ||
+        file.size() < 3) {
         return {};
     }
     const auto* data = file.data();
     const auto* const end = data + file.size();
-    // The header: the magic number, width, height and the largest value, each
-    // followed by white space.
-    int fields[3] = {};
-    if (file.size() < 2 || data[0] != 'P' || data[1] != '6') {
-        return {};
-    }
-    data += 2;
-    for (int& field : fields) {
+    const auto skipSpace = [&] {
         while (data < end && std::isspace(*data)) {
             ++data;
         }
-        for (; data < end && std::isdigit(*data); ++data) {
-            field = field * 10 + (*data - '0');
+    };
+    const auto number = [&] {
+        skipSpace();
+        int value = 0;
+        for (; data < end && std::isdigit(*data) && value < 100000; ++data) {
+            value = value * 10 + (*data - '0');
         }
-    }
-    const auto [width, height, maximum] = fields;
-    ++data; // the single white space before the pixels
-    if (maximum != 255 || width <= 0 || height <= 0 || end - data < qsizetype(width) * height * 3) {
+        return value;
+    };
+    const auto word = [&] {
+        skipSpace();
+        const auto* const from = data;
+        while (data < end && !std::isspace(*data)) {
+            ++data;
+        }
+        return QByteArrayView(from, data - from);
+    };
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    int maximum = 0;
+    const QByteArrayView magic(data, 2);
+    data += 2;
+    if (magic == "P6") {
+        // The width, height and largest value, then one white space.
+        width = number();
+        height = number();
+        maximum = number();
+        channels = 3;
+    } else if (magic == "P7") {
+        // Named fields up to ENDHDR and its line's end.
+        for (QByteArrayView field = word(); !field.isEmpty() && field != "ENDHDR";
+             field = word()) {
+            if (field == "WIDTH") {
+                width = number();
+            } else if (field == "HEIGHT") {
+                height = number();
+            } else if (field == "DEPTH") {
+                channels = number();
+            } else if (field == "MAXVAL") {
+                maximum = number();
+            } else if (field == "TUPLTYPE" && word() != "RGB_ALPHA") {
+                return {};
+            }
+        }
+        if (channels != 4) {
+            return {};
+        }
+    } else {
         return {};
     }
-    return QImage(data, width, height, width * 3, QImage::Format_RGB888);
+    ++data; // the single white space before the pixels
+    const qsizetype rowBytes = qsizetype(width) * channels;
+    if (maximum != 255 || width <= 0 || height <= 0 || end - data < rowBytes * height) {
+        return {};
+    }
+    return QImage(data, width, height, rowBytes,
+                  channels == 4 ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
 }
 
 } // namespace
@@ -241,12 +285,10 @@ QIcon iconFor(model::Picture picture) {
         return icon;
     }
     // Every size the launcher's icon has, so that a window manager or task bar at
-    // any density takes one drawn for its size rather than scaling another.
-    // Each file is named after its size ("16.png"): given the size, the icon
-    // decodes a file only when that size is asked for.
+    // any density takes one drawn for its size rather than scaling another; each
+    // kept as plain pixels, as the pictures are.
     for (const QFileInfo& file : QDir(QStringLiteral(":/icons")).entryInfoList(QDir::Files)) {
-        const int size = file.completeBaseName().toInt();
-        icon.addFile(file.filePath(), QSize(size, size));
+        icon.addPixmap(QPixmap::fromImage(pixelsOf(QResource(file.filePath()))));
     }
     return icon;
 }

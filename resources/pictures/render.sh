@@ -5,7 +5,8 @@
 # Turns the SVG sources beside this script into the bitmaps the program compiles
 # in: the two pictures as plain 24-bit pixels (binary PPM), each also at twice
 # the size,
-# and the icon at the sizes a desktop shows it (the window carries them all).
+# and the icon at the sizes a desktop shows it, as PNG for the launcher and as
+# plain pixels with alpha (PAM) for the window, which carries them all.
 # Needs Debian's librsvg2-bin, imagemagick and fonts-liberation (the book's lettering).
 # Run it after changing an SVG and commit the bitmaps with it.
 set -euo pipefail
@@ -28,5 +29,8 @@ bitmap book.svg 288x370 book@2x.ppm
 for size in 16 22 24 32 48 64 128 256; do
     mkdir -p "../../data/icons/${size}x${size}"
     rsvg-convert --width "$size" --height "$size" icon.svg -o "../../data/icons/${size}x${size}/org.zenni.quiz.png"
+    # ... and the same pixels, plain with alpha, for the window's own icon.
+    mkdir -p icons
+    convert "../../data/icons/${size}x${size}/org.zenni.quiz.png" -alpha on -depth 8 "PAM:icons/$size.pam"
 done
 cp icon.svg ../../data/icons/org.zenni.quiz.svg

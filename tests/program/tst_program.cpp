@@ -23,6 +23,25 @@
 
 namespace {
 
+// `pid` and every process below it.
+QList<qint64> processTree(qint64 pid) {
+    QList<qint64> tree{pid};
+    for (qsizetype at = 0; at < tree.size(); ++at) {
+        const QString tasks = QString("/proc/%1/task").arg(tree[at]);
+        for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile children(tasks + "/" + task + "/children");
+            if (children.open(QIODevice::ReadOnly)) {
+                for (const QByteArray& child : children.readAll().split(' ')) {
+                    if (!child.trimmed().isEmpty()) {
+                        tree.append(child.trimmed().toLongLong());
+                    }
+                }
+            }
+        }
+    }
+    return tree;
+}
+
 struct Connection {
     xcb_connection_t* xcb;
     // The X server of DISPLAY, or the one named.
@@ -115,26 +134,6 @@ struct Connection {
             }
         }
         return std::nullopt;
-    }
-
-private:
-    // `pid` and every process below it.
-    static QList<qint64> processTree(qint64 pid) {
-        QList<qint64> tree{pid};
-        for (qsizetype at = 0; at < tree.size(); ++at) {
-            const QString tasks = QString("/proc/%1/task").arg(tree[at]);
-            for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-                QFile children(tasks + "/" + task + "/children");
-                if (children.open(QIODevice::ReadOnly)) {
-                    for (const QByteArray& child : children.readAll().split(' ')) {
-                        if (!child.trimmed().isEmpty()) {
-                            tree.append(child.trimmed().toLongLong());
-                        }
-                    }
-                }
-            }
-        }
-        return tree;
     }
 };
 
@@ -238,6 +237,28 @@ void ProgramTest::windowAsTheWindowManagerSeesIt() {
     }
     std::sort(sizes.begin(), sizes.end());
     QCOMPARE(sizes, (QList<int>{16, 22, 24, 32, 48, 64, 128, 256}));
+    // ... and each the launcher's own icon of that size, pixel for pixel.
+    for (std::size_t at = 0; at + 2 <= icon.size();
+         at += 2 + std::size_t(icon[at]) * icon[at + 1]) {
+        const int size = int(icon[at]);
+        const QImage launcher =
+            QImage(QString("%1/%2x%2/%3.png").arg(ZENNI_LAUNCHER_ICONS).arg(size).arg(ZENNI_APP_ID))
+                .convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(launcher.size(), QSize(size, size));
+        int differing = 0;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                // Compared as the window's pixmap holds them, premultiplied by
+                // alpha: a half-transparent pixel comes back from that with its
+                // colour rounded, and a transparent one with any colour.
+                const QRgb shown = icon[at + 2 + std::size_t(y * size + x)];
+                const QRgb drawn = launcher.pixel(x, y);
+                differing += qPremultiply(shown) != qPremultiply(drawn);
+            }
+        }
+        QVERIFY2(differing == 0,
+                 qPrintable(QString("%1 px differ at %2 px").arg(differing).arg(size)));
+    }
 
     // The close button: the window manager asks the window to close.
     x.closeWindow(*window);
@@ -318,6 +339,18 @@ void ProgramTest::closesOnEveryScreenAndWritesNothing() {
     QTest::qWait(drops == 5 ? 300 : 0); // Timer1's tick builds the statements
     play(plan.statements, answers);
     QTest::qWait(answers == 3 ? 300 : 0);
+    // The pictures and the icon are plain pixels: no image reader's format
+    // plugins, and no JPEG library, are mapped into the program at any point.
+    const auto isImageReader = [](const QByteArray& line) {
+        return line.contains("/imageformats/") || line.contains("libjpeg");
+    };
+    for (const qint64 process : processTree(program.processId())) {
+        QFile maps(QString("/proc/%1/maps").arg(process));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        for (const QByteArray& line : maps.readAll().split('\n')) {
+            QVERIFY2(!isImageReader(line), line.constData());
+        }
+    }
 
     x.closeWindow(*window);
     QVERIFY(program.waitForFinished(10000));
@@ -338,6 +371,7 @@ void ProgramTest::closesOnEveryScreenAndWritesNothing() {
         if (forWriting && !line.contains("\"/dev/")) {
             writes << QString::fromUtf8(line);
         }
+        QVERIFY2(!isImageReader(line), line.constData());
     }
     QVERIFY2(writes.isEmpty(), qPrintable("opened for writing:\n" + writes.join('\n')));
 }
