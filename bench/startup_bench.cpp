@@ -6,6 +6,8 @@
 // quiz's start screen drawn plainly) and measures, from outside:
 //  - the time from exec to the first frame painted into the 860 x 357 window
 //    (the first Damage event on it), and the peak resident memory then (VmHWM);
+//  - the resident memory once the window is idle (no frame for half a second),
+//    when the work left for just after the first frame is done too;
 //  - for the quiz, the time from a click on the start button (XTEST) to the
 //    changed frame.
 // Prints the medians and the ratios of the quiz to each floor.
@@ -35,6 +37,7 @@ using Clock = std::chrono::steady_clock;
 struct Sample {
     double firstFrameMs = 0;
     double peakMemoryMiB = 0;
+    double idleMemoryMiB = 0;
     std::optional<double> inputToFrameMs;
 };
 
@@ -42,11 +45,12 @@ double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-double peakMemoryMiB(pid_t pid) {
+// A memory figure of /proc/PID/status ("VmHWM:" the peak, "VmRSS:" now), in MiB.
+double memoryMiB(pid_t pid, const std::string& field) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmHWM:", 0) == 0) {
-            return std::stod(line.substr(6)) / 1024.0;
+        if (line.rfind(field, 0) == 0) {
+            return std::stod(line.substr(field.size())) / 1024.0;
         }
     }
     return 0;
@@ -100,11 +104,13 @@ public:
                 }
             } else if (type == damageEvent_ && window != XCB_NONE) {
                 sample.firstFrameMs = msSince(start);
-                sample.peakMemoryMiB = peakMemoryMiB(pid);
+                sample.peakMemoryMiB = memoryMiB(pid, "VmHWM:");
                 painted = true;
             }
             free(event);
         }
+        settle(damage, 0, 500);
+        sample.idleMemoryMiB = memoryMiB(pid, "VmRSS:");
         if (clickStart) {
             sample.inputToFrameMs = clickAndWait(window, damage);
         }
@@ -140,11 +146,17 @@ private:
         }
     }
 
-    // Lets paints in flight arrive and acknowledges them, for `ms` milliseconds.
-    void settle(xcb_damage_damage_t damage, int ms) {
-        const Clock::time_point until = Clock::now() + std::chrono::milliseconds(ms);
+    // Lets paints in flight arrive and acknowledges them, for `ms` milliseconds,
+    // and then until none has come for `quietMs`.
+    void settle(xcb_damage_damage_t damage, int ms, int quietMs = 0) {
+        Clock::time_point until = Clock::now() + std::chrono::milliseconds(ms);
+        const auto quietUntil = [&] { return Clock::now() + std::chrono::milliseconds(quietMs); };
+        until = std::max(until, quietUntil());
         while (Clock::now() < until) {
             while (xcb_generic_event_t* event = xcb_poll_for_event(xcb_)) {
+                if ((event->response_type & 0x7f) == damageEvent_) {
+                    until = std::max(until, quietUntil());
+                }
                 free(event);
             }
             xcb_damage_subtract(xcb_, damage, XCB_NONE, XCB_NONE);
@@ -178,7 +190,7 @@ double median(std::vector<double> values) {
 // One program's samples, and the quiz's ratios to it run by run.
 struct Series {
     std::string program;
-    std::vector<double> frame, memory, frameRatio, memoryRatio;
+    std::vector<double> frame, memory, idle, frameRatio, memoryRatio, idleRatio;
 };
 
 int main(int argc, char* argv[]) {
@@ -187,7 +199,9 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const std::string zenni = argv[1];
-    std::vector<Series> floors{{argv[2], {}, {}, {}, {}}, {argv[3], {}, {}, {}, {}}};
+    std::vector<Series> floors(2);
+    floors[0].program = argv[2];
+    floors[1].program = argv[3];
     const int runs = argc > 4 ? std::atoi(argv[4]) : 21;
 
     Display display;
@@ -195,7 +209,7 @@ int main(int argc, char* argv[]) {
     for (const Series& floor : floors) {
         display.run(floor.program, false);
     }
-    std::vector<double> frameZ, memoryZ, input;
+    std::vector<double> frameZ, memoryZ, idleZ, input;
     for (int i = 0; i < runs; ++i) {
         // The quiz first, in the middle or last in turn, so that none always
         // follows another.
@@ -212,12 +226,15 @@ int main(int argc, char* argv[]) {
         }
         frameZ.push_back(z.firstFrameMs);
         memoryZ.push_back(z.peakMemoryMiB);
+        idleZ.push_back(z.idleMemoryMiB);
         input.push_back(*z.inputToFrameMs);
         for (std::size_t k = 0; k < floors.size(); ++k) {
             floors[k].frame.push_back(f[k].firstFrameMs);
             floors[k].memory.push_back(f[k].peakMemoryMiB);
             floors[k].frameRatio.push_back(z.firstFrameMs / f[k].firstFrameMs);
             floors[k].memoryRatio.push_back(z.peakMemoryMiB / f[k].peakMemoryMiB);
+            floors[k].idle.push_back(f[k].idleMemoryMiB);
+            floors[k].idleRatio.push_back(z.idleMemoryMiB / f[k].idleMemoryMiB);
         }
     }
     std::printf("runs: %d of each, in turns\n", runs);
@@ -229,6 +246,9 @@ int main(int argc, char* argv[]) {
     std::printf("%-28s %10.1f %12.1f %8.3f %12.1f %8.3f\n", "peak memory then, MiB",
                 median(memoryZ), median(floors[0].memory), median(floors[0].memoryRatio),
                 median(floors[1].memory), median(floors[1].memoryRatio));
+    std::printf("%-28s %10.1f %12.1f %8.3f %12.1f %8.3f\n", "resident once idle, MiB",
+                median(idleZ), median(floors[0].idle), median(floors[0].idleRatio),
+                median(floors[1].idle), median(floors[1].idleRatio));
     std::printf("%-28s %10.1f\n", "click to changed frame, ms", median(input));
     std::printf("ratios are medians of the runs' ratios; targets: within 1.02 of the same "
                 "screen drawn plainly, input <= 16 ms\n");

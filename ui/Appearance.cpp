@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QIconEngine>
+#include <QPainter>
 #include <QResource>
 #include <QWidget>
 
@@ -237,8 +239,7 @@ QImage pixelsOf(const QResource& file) {
         channels = 3;
     } else if (magic == "P7") {
         // Named fields up to ENDHDR and its line's end.
-        for (QByteArrayView field = word(); !field.isEmpty() && field != "ENDHDR";
-             field = word()) {
+        for (QByteArrayView field = word(); !field.isEmpty() && field != "ENDHDR"; field = word()) {
             if (field == "WIDTH") {
                 width = number();
             } else if (field == "HEIGHT") {
@@ -266,6 +267,55 @@ QImage pixelsOf(const QResource& file) {
                   channels == 4 ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
 }
 
+// The window's icon at every size the launcher's icon has, so that a window
+// manager or task bar at any density takes one drawn for its size rather than
+// scaling another. Each is plain pixels with alpha, as the pictures are, made
+// into a pixmap only when a size is asked for and kept by no one: the window
+// manager takes them all once.
+class PlainPixelsIcon : public QIconEngine {
+public:
+    PlainPixelsIcon() {
+        for (const QFileInfo& file : QDir(QStringLiteral(":/icons")).entryInfoList(QDir::Files)) {
+            files_.append({file.completeBaseName().toInt(), file.filePath()});
+        }
+        std::ranges::sort(files_);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        // The smallest drawn at least as large, else the largest, scaled down
+        // to fit as the toolkit's own icons are.
+        if (files_.isEmpty()) {
+            return {};
+        }
+        const int wanted = std::max(size.width(), size.height());
+        const auto best =
+            std::ranges::find_if(files_, [&](const auto& f) { return f.first >= wanted; });
+        const QImage pixels =
+            pixelsOf(QResource((best != files_.end() ? *best : files_.back()).second));
+        if (pixels.width() > size.width() || pixels.height() > size.height()) {
+            return QPixmap::fromImage(
+                pixels.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        }
+        return QPixmap::fromImage(pixels);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (const auto& [size, file] : files_) {
+            sizes.append(QSize(size, size));
+        }
+        return sizes;
+    }
+    bool isNull() override { return files_.isEmpty(); }
+    QIconEngine* clone() const override { return new PlainPixelsIcon(*this); }
+
+private:
+    QList<std::pair<int, QString>> files_; // by size
+};
+
 } // namespace
 
 QPixmap pictureFor(model::Picture picture, qreal devicePixelRatio) {
@@ -280,17 +330,7 @@ QPixmap pictureFor(model::Picture picture, qreal devicePixelRatio) {
 }
 
 QIcon iconFor(model::Picture picture) {
-    QIcon icon;
-    if (picture != model::Picture::Icon) {
-        return icon;
-    }
-    // Every size the launcher's icon has, so that a window manager or task bar at
-    // any density takes one drawn for its size rather than scaling another; each
-    // kept as plain pixels, as the pictures are.
-    for (const QFileInfo& file : QDir(QStringLiteral(":/icons")).entryInfoList(QDir::Files)) {
-        icon.addPixmap(QPixmap::fromImage(pixelsOf(QResource(file.filePath()))));
-    }
-    return icon;
+    return picture == model::Picture::Icon ? QIcon(new PlainPixelsIcon) : QIcon();
 }
 
 } // namespace zenni::ui
