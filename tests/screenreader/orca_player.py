@@ -3,11 +3,14 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 """Plays the whole quiz by keyboard under Orca, as a blind player would, and
 checks that Orca says each question with its options, each verdict, the title
-picked up, the year marked, the statements' question and the result line.
+picked up, the year marked, the statements' question and the result line, and
+that a braille display shows each of them too.
 
 Orca runs unchanged; what it says is what reaches its speech server, whose
 voice writes each message to the speech log as it is given one, then a line
-"@@" (run-orca-test.sh sets it up; the same with every Orca version). Run by
+"@@" (run-orca-test.sh sets it up; the same with every Orca version). What it
+shows in braille is what BRLTTY sends a virtual display, through BrlAPI as to a
+real one (BrailleDisplay). Run by
 run-orca-test.sh, inside an X server, a D-Bus session and a PID namespace of its own.
 
 Usage: orca_player.py PROGRAM
@@ -17,8 +20,10 @@ import html
 import os
 import re
 import signal
+import socket
 import subprocess
 import sys
+import threading
 import time
 
 program = sys.argv[1]
@@ -27,6 +32,70 @@ real_voice = os.environ.get("ZENNI_ORCA_VOICE") == "espeak"
 speech_log = os.path.join(home, "speech.log")
 server_log = os.path.join(home, "log", "speech-dispatcher.log")
 passes, failures = [], []
+
+
+class BrailleDisplay:
+    """The virtual braille display that BRLTTY drives (run-orca-test.sh starts
+    it): the lines it was sent, as BRLTTY sends a display its cells and, beside
+    them, the text they stand for, with the time each came."""
+
+    CELLS = 400  # wide enough for a whole notice, which a real one pans across
+
+    def __init__(self, path):
+        self.lines = []  # (time, text)
+        self.socket = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        end = time.monotonic() + 30
+        while True:
+            try:
+                self.socket.connect(path)
+                break
+            except OSError:
+                if time.monotonic() > end:
+                    raise
+                time.sleep(0.1)
+        self.socket.sendall(b"cells %d\n" % self.CELLS)
+        threading.Thread(target=self._read, daemon=True).start()
+
+    # One command line: a word, then a string in double quotes, in which a
+    # backslash escapes the next character (a new line may stand in it as is).
+    LINE = re.compile(rb'(\w+) "((?:[^"\\]|\\.)*)"\r?\n', re.S)
+
+    def _read(self):
+        pending = b""
+        while chunk := self.socket.recv(65536):
+            pending += chunk
+            while match := self.LINE.search(pending):
+                if match.group(1) == b"Visual":
+                    self.lines.append((time.monotonic(), self._string(match.group(2))))
+                pending = pending[match.end():]
+
+    @staticmethod
+    def _string(quoted):
+        """The text of a string of the display's protocol (\\\\, \\" and \\Xxx)."""
+        text = quoted.decode("utf-8", errors="replace")
+        return re.sub(r"\\(X[0-9A-Fa-f]{2}|.)",
+                      lambda m: chr(int(m.group(1)[1:], 16)) if len(m.group(1)) == 3
+                      else m.group(1), text, flags=re.S)
+
+    def shown_after(self, since, texts, seconds=8):
+        """Waits until one line shown after `since` holds every text in
+        `texts`, in that order; returns it, or None."""
+        wanted = [spoken(t) for t in texts]
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            for at, line in list(self.lines):
+                if at < since:
+                    continue
+                line, found = spoken(line), 0
+                for text in wanted:
+                    found = line.find(text, found)
+                    if found < 0:
+                        break
+                    found += len(text)
+                else:
+                    return line
+            time.sleep(0.05)
+        return None
 
 
 def check(condition, what):
@@ -148,6 +217,7 @@ def step(keys, texts, what):
     utterance; returns where the utterances after the keys begin."""
     start = len(utterances())
     steps.append((keys, time.time(), start))
+    since = time.monotonic()
     for key in keys.split():
         subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True, timeout=30)
         time.sleep(0.15)
@@ -158,6 +228,10 @@ def step(keys, texts, what):
         first = next((said for said in map(spoken, utterances()[start:])
                       if spoken(texts[0]) in said or len(said.split()) > 2), "")
         check(spoken(texts[0]) in first, "and that comes first: " + first[:60])
+        # The braille display shows the same news, whole, on one line: the
+        # notice, or the control the focus moved to.
+        shown = display.shown_after(since, texts)
+        check(shown is not None, "and the braille display shows it: " + (shown or "")[:60])
     if real_voice:
         # A listening pace: the next key once the voice has stopped.
         wait_until(silent, 60)
@@ -188,6 +262,7 @@ STATEMENTS = ["Верны ли утверждения?", "Любимый жан�
               "Рассказы Зэнни были настолько популярны, что даже существовали духи и "
               "конфеты с её именем."]
 
+display = BrailleDisplay(os.path.join(home, "braille.sock"))
 orca = subprocess.Popen(["/usr/bin/orca", "--user-prefs", os.path.join(home, "orca")]
                         + (["--debug-file", os.environ["ZENNI_ORCA_DEBUG"]]
                            if os.environ.get("ZENNI_ORCA_DEBUG") else []),
@@ -334,5 +409,8 @@ if real_voice:
 else:
     for said in utterances():
         print("  " + " / ".join(line.strip() for line in said.splitlines()))
+print("\nWhat the braille display showed:")
+for _, line in display.lines:
+    print("  " + spoken(line))
 print("%d passed, %d failed" % (len(passes), len(failures)))
 sys.exit(1 if failures else 0)

@@ -43,9 +43,20 @@ if [ "${2:-}" = --inside ]; then
             sleep 0.1
         done
     fi
+    # A braille display of its own: BRLTTY, its BrlAPI server on a local socket
+    # in a folder of this namespace's own, driving a virtual display that the
+    # player reads (orca_player.py) through a socket in the home folder.
+    mount -t tmpfs -o mode=0755 tmpfs /var/lib/BrlAPI
+    mkdir -p "$ZENNI_ORCA_HOME/brltty"
+    brltty -n -e -q -Z -f /dev/null -F /dev/null -P "$ZENNI_ORCA_HOME/brltty/pid" \
+        -W "$ZENNI_ORCA_HOME/brltty" -U "$ZENNI_ORCA_HOME/brltty" -x no -s no \
+        -b vr -d "server:$ZENNI_ORCA_HOME/braille.sock" -A auth=none,host=:0 \
+        >"$ZENNI_ORCA_HOME/brltty/log" 2>&1 &
+    braille=$!
+    export BRLAPI_HOST=:0
     status=0
     dbus-run-session -- /usr/bin/python3 "$here/orca_player.py" "$program" || status=$?
-    kill %1 2>/dev/null || true
+    kill %1 "$braille" 2>/dev/null || true
     exit $status
 fi
 
