@@ -5,6 +5,7 @@
 #include "ui/Appearance.h"
 #include "ui/FormWindow.h"
 #include "ui/RegionalSettings.h"
+#include "ui/SessionBus.h"
 #include "ui/WaylandFrame.h"
 
 #include <QApplication>
@@ -15,12 +16,7 @@
 #include <thread>
 
 int main(int argc, char* argv[]) {
-    // With no session bus there is no screen reader to reach; without this, the
-    // toolkit's accessibility bridge would have D-Bus launch a bus of its own,
-    // which leaves files in the player's home folder.
-    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
-        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-    }
+    zenni::ui::keepSessionBusFromLaunching();
     // The quiz takes nothing from its command line, not even the toolkit's options.
     int toolkitArgc = argc > 0 ? 1 : 0;
     QApplication app(toolkitArgc, argv);
