@@ -34,3 +34,6 @@ for size in 16 22 24 32 48 64 128 256; do
     convert "../../data/icons/${size}x${size}/org.zenni.quiz.png" -alpha on -depth 8 "PAM:icons/$size.pam"
 done
 cp icon.svg ../../data/icons/org.zenni.quiz.svg
+# ... and all of them in one icon for the Windows program.
+convert $(for size in 16 22 24 32 48 64 128 256; do
+    echo "../../data/icons/${size}x${size}/org.zenni.quiz.png"; done) ../../windows/zenni.ico
