@@ -69,7 +69,9 @@ void nameBox(QCheckBox& box) {
 
 FormWindow::FormWindow(model::WindowModel& model, const model::Router& router)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint)
+                           Qt::WindowCloseButtonHint |
+                           // On Windows a frame that no one can take for a resizable one.
+                           Qt::MSWindowsFixedSizeDialogHint)
     , model_(model)
     , router_(router) {
     presentAsFrame(staticMetaObject);

@@ -121,6 +121,7 @@ class WineProgramTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void windowAsTheWindowManagerSeesIt();
     void playsToTheResult_data();
     void playsToTheResult();
     void closes_data();
@@ -185,6 +186,33 @@ WineProgramTest::Difference WineProgramTest::differing(const Connection& x, xcb_
     qInfo("%s: %d pixels differ from the Linux window, %d of them outside the button and boxes",
           qPrintable(screen), count, rest);
     return {count, rest};
+}
+
+void WineProgramTest::windowAsTheWindowManagerSeesIt() {
+    // Windows' window styles, as Wine's X11 driver hands them to a window manager:
+    // the design's size, fixed, a close button and no minimize or maximize button.
+    Connection x;
+    std::optional<xcb_window_t> window;
+    const std::unique_ptr<Program> running = start(x, window);
+    QVERIFY2(window, "zenni.exe showed no window");
+    const QImage shown = x.image(*window);
+    QCOMPARE(shown.size(), QSize(860, 357));
+    const auto sizeHints = x.cardinals(*window, "WM_NORMAL_HINTS");
+    QVERIFY(sizeHints.size() >= 9);
+    constexpr uint32_t kMinSize = 16, kMaxSize = 32;
+    QCOMPARE(sizeHints[0] & (kMinSize | kMaxSize), kMinSize | kMaxSize);
+    QCOMPARE(sizeHints[5], sizeHints[7]);
+    QCOMPARE(sizeHints[6], sizeHints[8]);
+    const auto motif = x.cardinals(*window, "_MOTIF_WM_HINTS");
+    QVERIFY(motif.size() >= 3);
+    constexpr uint32_t kFuncAll = 1, kFuncResize = 2, kFuncMinimize = 8, kFuncMaximize = 16,
+                       kFuncClose = 32;
+    QVERIFY(!(motif[1] & kFuncAll));
+    QCOMPARE(motif[1] & (kFuncResize | kFuncMinimize | kFuncMaximize), 0u);
+    QVERIFY(motif[1] & kFuncClose);
+    x.closeWindow(*window);
+    QVERIFY(running->process.waitForFinished(60000));
+    QCOMPARE(running->process.exitCode(), 0);
 }
 
 void WineProgramTest::playsToTheResult_data() {
