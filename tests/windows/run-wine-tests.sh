@@ -26,7 +26,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-Xvfb -displayfd 3 -nolock -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -nolock -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 for _ in $(seq 100); do
     [ -s "$work/display" ] && break
     sleep 0.1

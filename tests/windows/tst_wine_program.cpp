@@ -122,6 +122,8 @@ class WineProgramTest : public QObject {
 
 private slots:
     void windowAsTheWindowManagerSeesIt();
+    void scalesWithTheScreen_data();
+    void scalesWithTheScreen();
     void playsToTheResult_data();
     void playsToTheResult();
     void closes_data();
@@ -213,6 +215,40 @@ void WineProgramTest::windowAsTheWindowManagerSeesIt() {
     x.closeWindow(*window);
     QVERIFY(running->process.waitForFinished(60000));
     QCOMPARE(running->process.exitCode(), 0);
+}
+
+void WineProgramTest::scalesWithTheScreen_data() {
+    QTest::addColumn<int>("dpi");
+    QTest::newRow("96 dpi") << 96;
+    QTest::newRow("144 dpi") << 144;
+    QTest::newRow("192 dpi") << 192;
+}
+
+void WineProgramTest::scalesWithTheScreen() {
+    // Windows' own setting of the screen's density (LogPixels), which the
+    // program, aware of each monitor's density, scales the whole window by.
+    QFETCH(int, dpi);
+    QVERIFY(wine({"reg", "add", R"(HKCU\Control Panel\Desktop)", "/v", "LogPixels", "/t",
+                  "REG_DWORD", "/d", QString::number(dpi), "/f"}));
+    QVERIFY(restartWine());
+    Connection x;
+    std::optional<xcb_window_t> window;
+    const std::unique_ptr<Program> running = start(x, window);
+    QVERIFY2(window, "zenni.exe showed no window");
+    // The window's size (at 144 dpi and more it is wider than the test's screen,
+    // whose pixels it then cannot all give).
+    std::unique_ptr<xcb_get_geometry_reply_t, decltype(&free)> geometry(
+        xcb_get_geometry_reply(x.xcb, xcb_get_geometry(x.xcb, *window), nullptr), &free);
+    QVERIFY(geometry);
+    QCOMPARE(QSize(geometry->width, geometry->height), (QSizeF(860, 357) * dpi / 96).toSize());
+    if (const QString keep = qEnvironmentVariable("ZENNI_WINE_SCREENS"); !keep.isEmpty()) {
+        x.image(*window).save(QDir(keep).filePath(QString("start-%1dpi-wine.png").arg(dpi)));
+    }
+    x.closeWindow(*window);
+    QVERIFY(running->process.waitForFinished(60000));
+    QCOMPARE(running->process.exitCode(), 0);
+    QVERIFY(wine({"reg", "delete", R"(HKCU\Control Panel\Desktop)", "/v", "LogPixels", "/f"}));
+    QVERIFY(restartWine());
 }
 
 void WineProgramTest::playsToTheResult_data() {
