@@ -48,10 +48,13 @@ if [ "${2:-}" = --inside ]; then
     # player reads (orca_player.py) through a socket in the home folder.
     mount -t tmpfs -o mode=0755 tmpfs /var/lib/BrlAPI
     mkdir -p "$ZENNI_ORCA_HOME/brltty"
-    brltty -n -e -q -Z -f /dev/null -F /dev/null -P "$ZENNI_ORCA_HOME/brltty/pid" \
-        -W "$ZENNI_ORCA_HOME/brltty" -U "$ZENNI_ORCA_HOME/brltty" -x no -s no \
-        -b vr -d "server:$ZENNI_ORCA_HOME/braille.sock" -A auth=none,host=:0 \
-        >"$ZENNI_ORCA_HOME/brltty/log" 2>&1 &
+    # (Long options: BRLTTY 6.7 reads some short ones otherwise than 6.5.)
+    brltty --no-daemon --standard-error --quiet --stay-privileged \
+        --configuration-file=/dev/null --preferences-file=/dev/null \
+        --pid-file="$ZENNI_ORCA_HOME/brltty/pid" --writable-directory="$ZENNI_ORCA_HOME/brltty" \
+        --updatable-directory="$ZENNI_ORCA_HOME/brltty" --screen-driver=no --speech-driver=no \
+        --braille-driver=vr --braille-device="server:$ZENNI_ORCA_HOME/braille.sock" \
+        --api-parameters=auth=none,host=:0 >"$ZENNI_ORCA_HOME/brltty/log" 2>&1 &
     braille=$!
     export BRLAPI_HOST=:0
     status=0
