@@ -84,16 +84,8 @@ class BrailleDisplay:
         end = time.monotonic() + seconds
         while time.monotonic() < end:
             for at, line in list(self.lines):
-                if at < since:
-                    continue
-                line, found = spoken(line), 0
-                for text in wanted:
-                    found = line.find(text, found)
-                    if found < 0:
-                        break
-                    found += len(text)
-                else:
-                    return line
+                if at >= since and holds_in_order(spoken(line), wanted):
+                    return spoken(line)
             time.sleep(0.05)
         return None
 
@@ -189,6 +181,17 @@ def spoken(text):
     return " ".join(text.split())
 
 
+def holds_in_order(said, texts):
+    """True when `said` holds every text in `texts`, in that order."""
+    at = 0
+    for text in texts:
+        at = said.find(text, at)
+        if at < 0:
+            return False
+        at += len(text)
+    return True
+
+
 def heard_after(start, texts, seconds=8):
     """Waits until one utterance said after the first `start` ones holds every
     text in `texts`, in that order."""
@@ -196,14 +199,7 @@ def heard_after(start, texts, seconds=8):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         for said in utterances()[start:]:
-            said = spoken(said)
-            at = 0
-            for text in wanted:
-                at = said.find(text, at)
-                if at < 0:
-                    break
-                at += len(text)
-            else:
+            if holds_in_order(spoken(said), wanted):
                 return True
         time.sleep(0.05)
     return False

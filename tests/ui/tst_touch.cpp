@@ -39,6 +39,24 @@ private slots:
     void fingerSlidOffTakesThePressBack();
 
 private:
+    // Plays on to where a finger presses `where` ("start", "option", "title" or
+    // "box") and returns the control it presses there.
+    Name playOnToPress(const QString& where) {
+        const auto plan = planRun(3, 5, 3);
+        if (where == "start") {
+            return Command1;
+        }
+        driver->play(plan.startAndQuestions, where == "option" ? 1 : plan.startAndQuestions.size());
+        if (where == "option") {
+            return Label5;
+        }
+        if (where == "title") {
+            return Label15;
+        }
+        driver->play(plan.drops);
+        (void)QTest::qWaitFor([this] { return driver->isShown(Check1); }, 5000);
+        return Check1;
+    }
     const zenni::ui::DragFeedback* feedback() const {
         return driver->form().findChild<zenni::ui::DragFeedback*>();
     }
@@ -147,20 +165,8 @@ void TouchTest::cancelledTouchDoesNothing() {
     // The system takes the touch back (a gesture, a palm): nothing is answered or
     // dropped, and the next touch plays as ever.
     QFETCH(QString, where);
-    const auto plan = planRun(3, 5, 3);
-    Name pressed = Command1;
-    if (where != "start") {
-        driver->play(plan.startAndQuestions, where == "option" ? 1 : plan.startAndQuestions.size());
-    }
-    if (where == "option") {
-        pressed = Label5;
-    } else if (where == "title") {
-        pressed = Label15;
-    } else if (where == "box") {
-        driver->play(plan.drops);
-        QTRY_VERIFY(driver->isShown(Check1));
-        pressed = Check1;
-    }
+    const Name pressed = playOnToPress(where);
+    QVERIFY(driver->isShown(pressed));
     const std::string score = driver->model()[Label6].Caption;
     const QString verdict = driver->textOf(Label23);
 
@@ -202,17 +208,8 @@ void TouchTest::fingerSlidOffTakesThePressBack() {
     // back, as the mouse does: lifted beside it, nothing is pressed; slid back on
     // before it lifts, the press holds.
     QFETCH(QString, where);
-    const auto plan = planRun(3, 5, 3);
-    Name pressed = Command1;
-    if (where == "option") {
-        driver->play(plan.startAndQuestions, 1);
-        pressed = Label5;
-    } else if (where == "box") {
-        driver->play(plan.startAndQuestions);
-        driver->play(plan.drops);
-        QTRY_VERIFY(driver->isShown(Check1));
-        pressed = Check1;
-    }
+    const Name pressed = playOnToPress(where);
+    QVERIFY(driver->isShown(pressed));
     const QRect box = driver->form().widgetFor(pressed)->geometry();
     // Off a button onto nothing that answers; off an option onto the one above it.
     const QPoint beside = where == "option" ? WindowDriver::centreOf(Label4)
