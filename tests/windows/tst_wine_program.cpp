@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
@@ -138,6 +139,7 @@ private:
         int total;
         int outsideControls;
     };
+    static Difference compare(const QImage& wine, const QImage& drawn, WindowDriver& linux);
     Difference differing(const Connection& x, xcb_window_t window, WindowDriver& linux,
                          const QString& screen);
 };
@@ -160,16 +162,32 @@ std::unique_ptr<Program> WineProgramTest::start(Connection& x,
 
 WineProgramTest::Difference WineProgramTest::differing(const Connection& x, xcb_window_t window,
                                                        WindowDriver& linux, const QString& screen) {
-    const QImage wine = x.image(window);
     const QImage drawn = linux.form().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // Wine's window once it shows this screen outside the standard controls, or
+    // as it stands after a generous bound.
+    QImage wine;
+    Difference difference;
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        QTest::qWait(100);
+        wine = x.image(window);
+        difference = compare(wine, drawn, linux);
+    } while (difference.outsideControls > 0 && waited.elapsed() < 20000);
+    qInfo("%s: %d pixels differ from the Linux window, %d of them outside the button and boxes",
+          qPrintable(screen), difference.total, difference.outsideControls);
     if (const QString keep = qEnvironmentVariable("ZENNI_WINE_SCREENS"); !keep.isEmpty()) {
         const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-');
         wine.save(QDir(keep).filePath(tag + "-" + screen + "-wine.png"));
         drawn.save(QDir(keep).filePath(tag + "-" + screen + "-linux.png"));
     }
+    return difference;
+}
+
+WineProgramTest::Difference WineProgramTest::compare(const QImage& wine, const QImage& drawn,
+                                                     WindowDriver& linux) {
     if (wine.size() != drawn.size()) {
-        qWarning("%s: Wine's window is %dx%d", qPrintable(screen), wine.width(), wine.height());
-        return {wine.width() * wine.height(), wine.width() * wine.height()};
+        return {drawn.width() * drawn.height(), drawn.width() * drawn.height()};
     }
     const int count = differingPixels(wine, drawn);
     // Everything but the standard controls, which the style draws.
@@ -184,10 +202,7 @@ WineProgramTest::Difference WineProgramTest::differing(const Connection& x, xcb_
             QPainter(&drawnRest).fillRect(box, Qt::black);
         }
     }
-    const int rest = differingPixels(wineRest, drawnRest);
-    qInfo("%s: %d pixels differ from the Linux window, %d of them outside the button and boxes",
-          qPrintable(screen), count, rest);
-    return {count, rest};
+    return {count, differingPixels(wineRest, drawnRest)};
 }
 
 void WineProgramTest::windowAsTheWindowManagerSeesIt() {
@@ -299,7 +314,7 @@ void WineProgramTest::playsToTheResult() {
             x.pointer(*window, WindowDriver::centreOf(*step.onto), 0, false);
         }
         x.pointer(*window, step.onto ? WindowDriver::centreOf(*step.onto) : from, 1, false);
-        QTest::qWait(300); // Wine hands the input on, the window draws it
+        QTest::qWait(300); // a player's pace: no two clicks taken for a double click
         linux.play(step);
     };
     QList<Difference> differences{differing(x, *window, linux, "start")};
@@ -312,13 +327,11 @@ void WineProgramTest::playsToTheResult() {
         play(step);
     }
     QTRY_VERIFY(linux.isShown(Name::Check1));
-    QTest::qWait(500);
     differences << differing(x, *window, linux, "statements");
     for (const Step& step : plan.statements) {
         play(step);
     }
     QTRY_VERIFY(linux.isShown(Name::Image2));
-    QTest::qWait(500);
     QCOMPARE(linux.textOf(Name::Label29), result);
     differences << differing(x, *window, linux, "result");
     for (const Difference& difference : differences) {
