@@ -47,10 +47,7 @@ void ProgramTest::windowAsTheWindowManagerSeesIt() {
     std::optional<xcb_window_t> window;
     QTRY_VERIFY_WITH_TIMEOUT((window = x.findWindowOf(program.processId())).has_value(), 20000);
 
-    std::unique_ptr<xcb_get_geometry_reply_t, decltype(&free)> geometry(
-        xcb_get_geometry_reply(x.xcb, xcb_get_geometry(x.xcb, *window), nullptr), &free);
-    QCOMPARE(geometry->width, 860);
-    QCOMPARE(geometry->height, 357);
+    QCOMPARE(x.size(*window), QSize(860, 357));
 
     // Fixed size: the smallest and the largest size are both the window's size.
     const auto sizeHints = x.cardinals(*window, "WM_NORMAL_HINTS");

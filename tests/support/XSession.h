@@ -12,6 +12,7 @@
 #include <QList>
 #include <QPoint>
 #include <QProcess>
+#include <QSize>
 #include <QString>
 
 #include <xcb/xcb.h>
@@ -141,6 +142,13 @@ struct Connection {
             }
         }
         return 0;
+    }
+
+    // The window's size, as the X server has it.
+    QSize size(xcb_window_t window) const {
+        std::unique_ptr<xcb_get_geometry_reply_t, decltype(&free)> geometry(
+            xcb_get_geometry_reply(xcb, xcb_get_geometry(xcb, window), nullptr), &free);
+        return geometry ? QSize(geometry->width, geometry->height) : QSize();
     }
 
     // What the window shows, as the X server holds it (24-bit, no alpha).

@@ -66,8 +66,9 @@ bool restartWine() {
     return wine({"cmd", "/c", "exit"});
 }
 
-bool setRegistry(const QString& key, const QString& name, const QString& value) {
-    return wine({"reg", "add", key, "/v", name, "/t", "REG_SZ", "/d", value, "/f"});
+bool setRegistry(const QString& key, const QString& name, const QString& value,
+                 const QString& type = "REG_SZ") {
+    return wine({"reg", "add", key, "/v", name, "/t", type, "/d", value, "/f"});
 }
 
 // The Wine prefix's files with their sizes, and every value of the registry
@@ -243,8 +244,8 @@ void WineProgramTest::scalesWithTheScreen() {
     // Windows' own setting of the screen's density (LogPixels), which the
     // program, aware of each monitor's density, scales the whole window by.
     QFETCH(int, dpi);
-    QVERIFY(wine({"reg", "add", R"(HKCU\Control Panel\Desktop)", "/v", "LogPixels", "/t",
-                  "REG_DWORD", "/d", QString::number(dpi), "/f"}));
+    QVERIFY(setRegistry(R"(HKCU\Control Panel\Desktop)", "LogPixels", QString::number(dpi),
+                        "REG_DWORD"));
     QVERIFY(restartWine());
     Connection x;
     std::optional<xcb_window_t> window;
@@ -252,10 +253,7 @@ void WineProgramTest::scalesWithTheScreen() {
     QVERIFY2(window, "zenni.exe showed no window");
     // The window's size (at 144 dpi and more it is wider than the test's screen,
     // whose pixels it then cannot all give).
-    std::unique_ptr<xcb_get_geometry_reply_t, decltype(&free)> geometry(
-        xcb_get_geometry_reply(x.xcb, xcb_get_geometry(x.xcb, *window), nullptr), &free);
-    QVERIFY(geometry);
-    QCOMPARE(QSize(geometry->width, geometry->height), (QSizeF(860, 357) * dpi / 96).toSize());
+    QCOMPARE(x.size(*window), (QSizeF(860, 357) * dpi / 96).toSize());
     if (const QString keep = qEnvironmentVariable("ZENNI_WINE_SCREENS"); !keep.isEmpty()) {
         x.image(*window).save(QDir(keep).filePath(QString("start-%1dpi-wine.png").arg(dpi)));
     }
