@@ -9,8 +9,8 @@
 namespace zenni::model {
 
 // Every control of the window, named as in the window design. The order is the
-// order of the design table (model/Design.cpp), which is also the order in which
-// the window creates its widgets.
+// order of the design table (model/Design.cpp): the stacking order, from the
+// bottom up.
 enum class Name : std::uint8_t {
     Form1,
     Label1,
@@ -143,6 +143,9 @@ struct Control {
     Drag DragMode = Drag::Manual;
     int Interval = 0; // timers only, in milliseconds
     Picture picture = Picture::None;
+    // What a screen reader says of a control that shows no text of its own (the
+    // window, the pictures, the lines); empty for the rest, named by their captions.
+    std::string_view description;
 
     std::string Caption;
     bool Visible = true;

@@ -122,6 +122,23 @@ constexpr Row kRows[] = {
     {CONTROL(Timer1),   Timer,         {   0,    0,     0,    0},  Hidden, "",                                             ByWindow,   Default,   Transparent,   "",  Manual, 1,  NoPicture},
     {CONTROL(Timer2),   Timer,         {   0,    0,     0,    0},  Hidden, "",                                             ByWindow,   Default,   Transparent,   "",  Manual, 1,  NoPicture},
 };
+
+// What a screen reader says of the controls that show no text of their own.
+struct Description {
+    Name name;
+    std::string_view spoken;
+};
+
+constexpr Description kDescriptions[] = {
+    {Name::Form1,  "Викторина о жизни и творчестве Зэнни"},
+    {Name::Image1, "Портрет Зэнни"},
+    {Name::Image2, "Книга рассказов Зэнни"},
+    {Name::Line1,  "Линия от года к его произведению"},
+    {Name::Line2,  "Линия от года к его произведению"},
+    {Name::Line3,  "Линия от года к его произведению"},
+    {Name::Line4,  "Линия от года к его произведению"},
+    {Name::Line5,  "Линия от года к его произведению"},
+};
 // clang-format on
 
 #undef CONTROL
@@ -156,6 +173,11 @@ Control fromRow(const Row& row) {
     c.DragMode = row.dragMode;
     c.Interval = row.interval;
     c.picture = row.picture;
+    for (const Description& d : kDescriptions) {
+        if (d.name == row.name) {
+            c.description = d.spoken;
+        }
+    }
     c.Caption = std::string(row.caption);
     c.Visible = row.visible;
     c.Enabled = true;

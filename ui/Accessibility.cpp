@@ -5,6 +5,7 @@
 #include "Announcer.h"
 
 #include <QAccessibleWidget>
+#include <QCheckBox>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScreen>
@@ -218,26 +219,6 @@ void presentAsFrame(const QMetaObject& widgetClass) {
     }
 }
 
-QString spokenName(model::Name name) {
-    using enum model::Name;
-    switch (name) {
-    case Form1:
-        return QStringLiteral("Викторина о жизни и творчестве Зэнни");
-    case Image1:
-        return QStringLiteral("Портрет Зэнни");
-    case Image2:
-        return QStringLiteral("Книга рассказов Зэнни");
-    case Line1:
-    case Line2:
-    case Line3:
-    case Line4:
-    case Line5:
-        return QStringLiteral("Линия от года к его произведению");
-    default:
-        return {};
-    }
-}
-
 QString spokenPickUp(const QString& title) {
     return QStringLiteral("Взято: ") + title;
 }
@@ -262,6 +243,10 @@ QString spokenBox(const QString& caption, const QString& statement) {
     return caption + QStringLiteral(": ") + statement;
 }
 
+void nameBox(QCheckBox& box) {
+    box.setAccessibleName(spokenBox(box.text(), captionAbove(&box)));
+}
+
 QString spokenNumbers(const QString& shown) {
     // The score cells count in tenths, below ten.
     static const QRegularExpression decimal(
@@ -281,14 +266,6 @@ QString spokenNumbers(const QString& shown) {
         done = number.capturedEnd();
     }
     return spoken + shown.mid(done);
-}
-
-bool saidFirst(model::Name name) {
-    return name == model::Name::Label23;
-}
-
-bool readAgain(model::Name name) {
-    return name != model::Name::Label23 && name != model::Name::Label30;
 }
 
 QString captionAbove(const QWidget* widget) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QtCore/qnamespace.h>
 
+class QCheckBox;
 class QWidget;
 struct QMetaObject;
 
@@ -26,11 +27,6 @@ void announceShown(QWidget& control);
 // focus comes to the window.
 void nameWindowWithNews(QWidget& window, const QString& news);
 
-// What a screen reader says of a control that shows no text of its own (the
-// window, the pictures, the lines); empty for the rest, which are named by their
-// captions.
-QString spokenName(model::Name name);
-
 // What a screen reader is told of the title held on the board: taken up, the
 // year marked for it, put down (a drop's verdict follows the put-down).
 QString spokenPickUp(const QString& title);
@@ -45,19 +41,13 @@ QString spokenAnswered(const QString& statement);
 
 // A statement's box: "Верно" alone would not tell which statement it answers.
 QString spokenBox(const QString& caption, const QString& statement);
+// Names a statement's box so, from its caption and the statement above it.
+void nameBox(QCheckBox& box);
 
 // `shown` as a voice is to say it: a number with a decimal fraction in words
 // ("3,6" is "три целых шесть десятых"), since speech servers split it at its
 // separator and voices then read two numbers.
 QString spokenNumbers(const QString& shown);
-
-// Whether a label's news is said before the rest of what a step brings: the
-// verdict, which tells of the answer just given.
-bool saidFirst(model::Name name);
-
-// Whether F5 reads a shown control again: not the verdict, which is told with
-// its answer, nor the credit line, which is no news.
-bool readAgain(model::Name name);
 
 // The caption of the shown label that stands nearest above `widget` and across
 // its left edge: the statement a check box answers.

@@ -40,9 +40,7 @@ public:
     Notice(QString text, QObject* parent)
         : QObject(parent)
         , text_(std::move(text))
-        , label_(new QObject(this)) {
-        setObjectName(QStringLiteral("notice"));
-    }
+        , label_(new QObject(this)) {}
     const QString& text() const { return text_; }
     QObject* label() const { return label_; }
 

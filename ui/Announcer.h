@@ -16,8 +16,8 @@ namespace zenni::ui {
 // the result line), said as one notice once the window has settled, that is when
 // no deferred screen is due; a step whose next screen follows a moment later is
 // told together with it. A screen reader speaks what it is told in turn, each to
-// its end, until the next key: so a step's news is told before the window moves
-// the focus, and nothing said by the focus is said again in the news.
+// its end, until the next key. A step that hands the focus on tells its news in
+// the name of the control that takes it instead (see ScreenReaderNews).
 //
 // Screen readers say nothing of a label that changes or appears away from the
 // focus. What Orca does say, whatever holds the focus, is a notification that
@@ -41,7 +41,8 @@ public:
     // step that settles it.
     void tellIfSettled();
     // `pieces` as one message, as a notice tells them: a sentence a line, and the
-    // first message of all ends as the first notice would.
+    // first message of all ends as the first notice would. For news told by
+    // another way (the window's name, see ScreenReaderNews).
     QString asMessage(QStringList pieces);
 
     // The notices told in `window` and still kept, oldest first: its accessible

@@ -4,9 +4,9 @@
 
 #include "Accessibility.h"
 #include "Announcer.h"
+#include "ControlWidgets.h"
 #include "DragFeedback.h"
 #include "DropMark.h"
-#include "FormWindow.h"
 
 #include <algorithm>
 
@@ -27,15 +27,15 @@ constexpr QPoint kOffItsLabel{12, 12};
 
 } // namespace
 
-HeldTitle::HeldTitle(const model::WindowModel& model, const model::Router& router, FormWindow& form,
-                     Announcer& announcer, RaiseDrop raiseDrop)
+HeldTitle::HeldTitle(const model::WindowModel& model, const model::Router& router,
+                     const ControlWidgets& widgets, Announcer& announcer, RaiseDrop raiseDrop)
     : model_(model)
     , router_(router)
-    , form_(form)
+    , widgets_(widgets)
     , announcer_(announcer)
     , raiseDrop_(std::move(raiseDrop))
-    , feedback_(new DragFeedback(&form))
-    , mark_(new DropMark(&form)) {}
+    , feedback_(new DragFeedback(&widgets.window()))
+    , mark_(new DropMark(&widgets.window())) {}
 
 std::optional<Name> HeldTitle::title() const {
     return held_ ? std::optional(held_->title) : std::nullopt;
@@ -50,7 +50,7 @@ bool HeldTitle::wouldTake(Name year) const {
 }
 
 void HeldTitle::takeUpToDrag(Name title, const QPoint& pointer) {
-    const QWidget* label = form_.widgetFor(title);
+    const QWidget* label = widgets_.widgetFor(title);
     if (held_ && held_->title == title) {
         // The title held still is taken on by the pointer: still held, not again taken up.
         held_ = Hold{title, true, pointer - label->pos()};
@@ -63,7 +63,7 @@ void HeldTitle::takeUpToDrag(Name title, const QPoint& pointer) {
 
 void HeldTitle::holdStill(Name title) {
     if (!(held_ && held_->title == title)) {
-        takeUp(title, form_.widgetFor(title)->pos() + kOffItsLabel);
+        takeUp(title, widgets_.widgetFor(title)->pos() + kOffItsLabel);
     }
     held_ = Hold{title, false, {}};
     marked_.reset();
@@ -73,9 +73,10 @@ void HeldTitle::holdStill(Name title) {
 void HeldTitle::takeUp(Name title, const QPoint& feedbackAt) {
     putDown();
     const QString caption = captionOf(model_, title);
-    feedback_->show(caption, form_.widgetFor(title)->font(), feedbackAt);
-    feedback_->setAccessibleName(spokenPickUp(caption));
-    announcer_.say(feedback_->accessibleName());
+    feedback_->show(caption, widgets_.widgetFor(title)->font(), feedbackAt);
+    const QString pickUpSaid = spokenPickUp(caption);
+    feedback_->setAccessibleName(pickUpSaid);
+    announcer_.say(pickUpSaid);
 }
 
 void HeldTitle::dragTo(const QPoint& pointer, std::optional<Name> under) {
@@ -114,10 +115,11 @@ void HeldTitle::moveMark(int step) {
 
 void HeldTitle::markAt(Name year) {
     marked_ = year;
-    const QRect box = form_.widgetFor(year)->geometry();
+    const QRect box = widgets_.widgetFor(year)->geometry();
     mark_->markAt(box);
-    mark_->setAccessibleName(spokenYearMarked(captionOf(model_, year)));
-    announcer_.say(mark_->accessibleName());
+    const QString markSaid = spokenYearMarked(captionOf(model_, year));
+    mark_->setAccessibleName(markSaid);
+    announcer_.say(markSaid);
     // The title waits beside the year, off its text.
     feedback_->moveTo(box.topRight() + kBesideYear);
 }
@@ -136,8 +138,9 @@ void HeldTitle::putDown() {
     if (!held_) {
         return;
     }
-    feedback_->setAccessibleName(spokenPutDown(captionOf(model_, held_->title)));
-    announcer_.say(feedback_->accessibleName());
+    const QString putDownSaid = spokenPutDown(captionOf(model_, held_->title));
+    feedback_->setAccessibleName(putDownSaid);
+    announcer_.say(putDownSaid);
     letGo();
 }
 

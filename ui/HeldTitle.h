@@ -14,9 +14,9 @@
 namespace zenni::ui {
 
 class Announcer;
+class ControlWidgets;
 class DragFeedback;
 class DropMark;
-class FormWindow;
 
 // The title the player holds on the matching board, and the year marked for it.
 // A title is held in one of two ways:
@@ -31,8 +31,8 @@ class HeldTitle {
 public:
     using RaiseDrop = std::function<void(model::Name year, model::Name title)>;
 
-    HeldTitle(const model::WindowModel& model, const model::Router& router, FormWindow& form,
-              Announcer& announcer, RaiseDrop raiseDrop);
+    HeldTitle(const model::WindowModel& model, const model::Router& router,
+              const ControlWidgets& widgets, Announcer& announcer, RaiseDrop raiseDrop);
 
     std::optional<model::Name> title() const;
     bool isDragged() const { return held_ && held_->dragged; }
@@ -74,7 +74,7 @@ private:
 
     const model::WindowModel& model_;
     const model::Router& router_;
-    FormWindow& form_;
+    const ControlWidgets& widgets_;
     Announcer& announcer_;
     RaiseDrop raiseDrop_;
     DragFeedback* feedback_;

@@ -3,7 +3,6 @@
 #include "WaylandFrame.h"
 
 #include "Accessibility.h"
-#include "Appearance.h"
 #include "FormWindow.h"
 
 #include <QCloseEvent>
@@ -28,8 +27,6 @@ WaylandFrame::WaylandFrame(std::unique_ptr<FormWindow> owned)
     presentAsFrame(staticMetaObject);
     setWindowTitle(form_.windowTitle());
     setAccessibleName(form_.accessibleName());
-    const QIcon icon = iconFor(model::Picture::Icon);
-    setWindowIcon(icon);
     setPalette(form_.palette());
 
     titleBar_->setFixedHeight(kTitleBarHeight);
@@ -49,8 +46,8 @@ WaylandFrame::WaylandFrame(std::unique_ptr<FormWindow> owned)
     close->setAccessibleName(QStringLiteral("Закрыть"));
     connect(close, &QToolButton::clicked, this, &QWidget::close);
     closeButton_ = close;
-    auto* iconLabel = new QLabel(titleBar_);
-    iconLabel->setPixmap(icon.pixmap(QSize(16, 16), devicePixelRatioF()));
+    auto* iconLabel = new QLabel(titleBar_); // the icon comes after the first frame
+    iconLabel_ = iconLabel;
     iconLabel->setAlignment(Qt::AlignCenter);
     // The title stays centred over the window: the icon and the button stand in
     // square boxes of the same size at either end.
@@ -90,6 +87,13 @@ bool WaylandFrame::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void WaylandFrame::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowIconChange && iconLabel_) {
+        iconLabel_->setPixmap(windowIcon().pixmap(QSize(16, 16), devicePixelRatioF()));
+    }
+    QWidget::changeEvent(event);
 }
 
 void WaylandFrame::closeEvent(QCloseEvent* event) {

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QAbstractButton;
+class QLabel;
 
 namespace zenni::ui {
 
@@ -31,12 +32,15 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The icon, which the form gives just after its first frame, shows in the bar too.
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     FormWindow& form_;
     QWidget* titleBar_;
     QAbstractButton* closeButton_;
+    QLabel* iconLabel_ = nullptr;
 };
 
 } // namespace zenni::ui

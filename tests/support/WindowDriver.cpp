@@ -5,6 +5,7 @@
 #include "model/Design.h"
 #include "model/StartUp.h"
 #include "quiz/Routes.h"
+#include "ui/Announcer.h"
 #include "ui/Appearance.h"
 
 #include <QAbstractButton>
@@ -172,7 +173,7 @@ bool WindowDriver::isGreyed(Name control) const {
 
 QStringList WindowDriver::takeNotices(int wait) {
     const auto fresh = [this] {
-        QList<QObject*> notices = form_->findChildren<QObject*>(QStringLiteral("notice"));
+        QObjectList notices = ui::Announcer::noticesIn(*form_);
         if (const qsizetype seen = notices.indexOf(lastNotice_.data()); seen >= 0) {
             notices.remove(0, seen + 1);
         }
