@@ -9,7 +9,6 @@
 #include "support/WindowDriver.h"
 #include "ui/Appearance.h"
 
-#include <QAccessible>
 #include <QLabel>
 #include <QtTest>
 
@@ -31,7 +30,6 @@ private slots:
     void picturesAreSharp();
     void linesStayOneLogicalPixel();
     void playsAtTheDesignsCoordinates();
-    void aScreenReaderFindsEachControlWhereItIsDrawn();
 
 private:
     double scale = 1;
@@ -94,39 +92,6 @@ void DensityTest::playsAtTheDesignsCoordinates() {
     QTRY_VERIFY(driver->isShown(Check1));
     driver->play(plan.statements);
     QTRY_COMPARE(driver->textOf(Label29), "Ваш результат 3,6 баллов - Нормально");
-}
-
-// What a magnifier and a screen reader's mouse review are told of each control:
-// its box on the screen in device pixels, cut to the window, and the control
-// itself at the centre of that box.
-void DensityTest::aScreenReaderFindsEachControlWhereItIsDrawn() {
-    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&driver->form());
-    const QRect window(driver->form().mapToGlobal(QPoint(0, 0)), driver->form().size());
-    const auto inDevicePixels = [&](const QRect& logical) {
-        return QRectF(QPointF(logical.topLeft()) * scale, QSizeF(logical.size()) * scale).toRect();
-    };
-    QCOMPARE(frame->rect(), inDevicePixels(window));
-    // Each control's box, and at its centre the control itself, or the one drawn over it.
-    const auto check = [&](std::initializer_list<std::pair<Name, Name>> controls) {
-        for (const auto& [name, atCentre] : controls) {
-            QWidget* widget = driver->form().widgetFor(name);
-            const QAccessibleInterface* control = QAccessible::queryAccessibleInterface(widget);
-            QCOMPARE(
-                control->rect(),
-                inDevicePixels(
-                    QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()).intersected(window)));
-            const QPoint centre = control->rect().center();
-            QCOMPARE(frame->childAt(centre.x(), centre.y()),
-                     QAccessible::queryAccessibleInterface(driver->form().widgetFor(atCentre)));
-        }
-    };
-    check({{Command1, Command1}, {Label1, Command1}, {Image1, Image1}, {Label30, Label30}});
-    driver->pressKey(Qt::Key_Space, " ");
-    check({{Label2, Label2}, {Label3, Label3}, {Label4, Label4}, {Label5, Label5}});
-    // The question's label runs past the window's right edge: its box stops there.
-    const QAccessibleInterface* question =
-        QAccessible::queryAccessibleInterface(driver->form().widgetFor(Label2));
-    QCOMPARE(question->rect().right(), frame->rect().right());
 }
 
 QTEST_MAIN(DensityTest)

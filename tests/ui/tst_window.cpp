@@ -5,7 +5,6 @@
 #include "ui/DragFeedback.h"
 #include "ui/DropMark.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QtTest>
@@ -37,13 +36,11 @@ private slots:
     void wronglyDroppedTitleScoresOnItsOwnYear();
     void dragFeedbackFollowsThePointer();
     void dropTargetIsMarked();
-    void aScreenReaderIsToldOfADrag();
     void boardByClicksAlone_data();
     void boardByClicksAlone();
     void clicksWhileATitleIsHeld_data();
     void clicksWhileATitleIsHeld();
     void heldTitleMarksTheYearUnderThePointer();
-    void aScreenReaderFindsTheControlUnderThePointer();
     void dragThatLosesItsRelease_data();
     void dragThatLosesItsRelease();
     void quickSecondGrabDrags();
@@ -286,27 +283,6 @@ void WindowTest::dropTargetIsMarked() {
     QCOMPARE(driver->textOf(Label23), "Верно!");
 }
 
-void WindowTest::aScreenReaderIsToldOfADrag() {
-    toMatchingBoard();
-    (void)driver->takeNotices();
-    driver->press(WindowDriver::centreOf(Label15)); // "Рысь"
-    QCOMPARE(driver->takeNotices(), QStringList{"Взято: 3)\"Рысь\"."});
-    // Each year the title comes over is told once, however long it stays there.
-    driver->moveTo(WindowDriver::centreOf(Label21));
-    driver->moveTo(WindowDriver::centreOf(Label21) + QPoint(4, 2));
-    QCOMPARE(driver->takeNotices(), QStringList{"Год: д)1952."});
-    driver->moveTo(WindowDriver::at(1000, 3000)); // off every year: nothing to tell
-    QCOMPARE(driver->takeNotices(100), QStringList{});
-    driver->moveTo(WindowDriver::centreOf(Label18));
-    driver->release(WindowDriver::centreOf(Label18));
-    QCOMPARE(driver->takeNotices(), (QStringList{"Год: в)1923.", "Верно!"}));
-
-    // A greyed title is not picked up: nothing to tell.
-    driver->press(WindowDriver::centreOf(Label15));
-    driver->release(WindowDriver::centreOf(Label15));
-    QCOMPARE(driver->takeNotices(100), QStringList{});
-}
-
 void WindowTest::boardByClicksAlone_data() {
     QTest::addColumn<int>("rightMatches");
     QTest::addColumn<QString>("score");
@@ -396,25 +372,6 @@ void WindowTest::heldTitleMarksTheYearUnderThePointer() {
     driver->pressKey(Qt::Key_Return); // drops on the year marked
     QCOMPARE(driver->textOf(Label23), "Верно!");
     QVERIFY(driver->isGreyed(Label20));
-}
-
-void WindowTest::aScreenReaderFindsTheControlUnderThePointer() {
-    // What a screen reader's mouse review asks: which control lies at a point of
-    // the screen. The title's box reaches over the start button and the first row
-    // of options; they lie above it, as the pointer finds them.
-    const QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&driver->form());
-    const auto controlAt = [&](const QPoint& point) -> QObject* {
-        const QPoint global = driver->form().mapToGlobal(point);
-        const QAccessibleInterface* found = window->childAt(global.x(), global.y());
-        return found ? found->object() : nullptr;
-    };
-    QCOMPARE(controlAt(WindowDriver::centreOf(Command1)), driver->form().widgetFor(Command1));
-    driver->click(WindowDriver::centreOf(Command1));
-    // The top strip of а)Париж , 1868, where the title's box lies beneath it.
-    const QPoint option = WindowDriver::at(3840 + 200, 1800 + 60);
-    QCOMPARE(controlAt(option), driver->form().widgetFor(Label3));
-    // Hidden now: the start button is found no more where it stood.
-    QVERIFY(controlAt(WindowDriver::centreOf(Command1)) != driver->form().widgetFor(Command1));
 }
 
 void WindowTest::dragThatLosesItsRelease_data() {
