@@ -89,11 +89,12 @@ bool WaylandFrame::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void WaylandFrame::changeEvent(QEvent* event) {
+bool WaylandFrame::event(QEvent* event) {
+    // Qt hands a top-level widget its icon's change here, not to changeEvent.
     if (event->type() == QEvent::WindowIconChange && iconLabel_) {
         iconLabel_->setPixmap(windowIcon().pixmap(QSize(16, 16), devicePixelRatioF()));
     }
-    QWidget::changeEvent(event);
+    return QWidget::event(event);
 }
 
 void WaylandFrame::closeEvent(QCloseEvent* event) {

@@ -33,7 +33,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The icon, which the form gives just after its first frame, shows in the bar too.
-    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

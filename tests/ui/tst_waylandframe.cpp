@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QStyle>
 #include <QtTest>
 
@@ -44,6 +45,7 @@ private slots:
 
     void closeButtonAlone();
     void closeButtonShowsTheClosingGlyph();
+    void iconComesAfterTheFirstFrame();
     void titleCentredOverTheWindow();
     void formKeepsItsSizeAndPlays();
     void closeButtonCloses();
@@ -68,6 +70,32 @@ void WaylandFrameTest::closeButtonAlone() {
         texts << label->text();
     }
     QVERIFY(texts.contains("Зэнни"));
+}
+
+// The window's icon, given just after the first frame, is the frame's, and shows
+// in its title bar as the launcher's 16 px icon.
+void WaylandFrameTest::iconComesAfterTheFirstFrame() {
+    QTRY_VERIFY(!frame_->windowIcon().isNull());
+    const QLabel* shown = nullptr;
+    QTRY_VERIFY([&] {
+        for (const QLabel* label : frame_->titleBar()->findChildren<QLabel*>()) {
+            if (!label->pixmap().isNull()) {
+                shown = label;
+            }
+        }
+        return shown != nullptr;
+    }());
+    const QImage expected(QStringLiteral(ZENNI_LAUNCHER_ICONS "/16x16/" ZENNI_APP_ID ".png"));
+    QVERIFY(!expected.isNull());
+    const auto onWhite = [](const QImage& icon) {
+        QImage flat(icon.size(), QImage::Format_RGB32);
+        flat.fill(Qt::white);
+        QPainter(&flat).drawImage(0, 0, icon);
+        return flat;
+    };
+    const QImage drawn = shown->pixmap().toImage();
+    QCOMPARE(drawn.size(), expected.size());
+    QCOMPARE(differingPixels(onWhite(drawn), onWhite(expected)), 0);
 }
 
 // How far the style's `glyph`, at its best placement near the middle of `drawn`,
@@ -173,6 +201,8 @@ void WaylandFrameTest::foundInTheCompositorsShot() {
     }
     const QImage screen = QImage(shot).convertToFormat(QImage::Format_RGB32);
     QVERIFY2(!screen.isNull(), qPrintable("no screenshot " + shot));
+    // The icon comes just after the first frame, as it has in the shot.
+    QTRY_VERIFY(!frame_->windowIcon().isNull());
     const QImage frame = frame_->grab().toImage().convertToFormat(QImage::Format_RGB32);
     // Where the frame's first row lies on the screen, then the whole frame.
     for (int y = 0; y + frame.height() <= screen.height(); ++y) {
