@@ -349,25 +349,37 @@ void WineProgramTest::playsToTheResult() {
     QVERIFY2(written.isEmpty(), "the prefix changed");
 }
 
+enum class Closing { AltF4, CloseButton, WmCloseFromAProgram };
+Q_DECLARE_METATYPE(Closing)
+
 void WineProgramTest::closes_data() {
-    QTest::addColumn<bool>("byKeyboard");
-    QTest::newRow("Alt+F4") << true;
-    QTest::newRow("the close button") << false;
+    QTest::addColumn<Closing>("closing");
+    QTest::newRow("Alt+F4") << Closing::AltF4;
+    QTest::newRow("the close button") << Closing::CloseButton;
+    QTest::newRow("WM_CLOSE from another program") << Closing::WmCloseFromAProgram;
 }
 
 void WineProgramTest::closes() {
-    QFETCH(bool, byKeyboard);
+    QFETCH(Closing, closing);
     Connection x;
     std::optional<xcb_window_t> window;
     const std::unique_ptr<Program> running = start(x, window);
     QVERIFY2(window, "zenni.exe showed no window");
     x.pointer(*window, WindowDriver::centreOf(Name::Command1), 1, true);
     x.pointer(*window, WindowDriver::centreOf(Name::Command1), 1, false);
-    if (byKeyboard) {
+    switch (closing) {
+    case Closing::AltF4: {
         constexpr uint32_t kAlt = 0xffe9, kF4 = 0xffc1;
         x.key(kF4, {kAlt});
-    } else {
+        break;
+    }
+    case Closing::CloseButton:
         x.closeWindow(*window);
+        break;
+    case Closing::WmCloseFromAProgram:
+        QVERIFY2(wine({QFileInfo(exe).dir().filePath("send_wm_close.exe")}),
+                 "no window titled Зэнни took WM_CLOSE");
+        break;
     }
     QVERIFY(running->process.waitForFinished(60000));
     QCOMPARE(running->process.exitStatus(), QProcess::NormalExit);
