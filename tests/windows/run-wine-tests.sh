@@ -7,16 +7,18 @@
 # real zenni.exe played by it (tst_wine_program). All in namespaces of their own
 # (tests/support/own-display.sh), on an X server of their own, in a new Wine
 # prefix set as Windows 10 with Russian regional settings' decimal comma.
-#   tests/windows/run-wine-tests.sh WINDOWS_BUILD [PLAYER]
+#   tests/windows/run-wine-tests.sh WINDOWS_BUILD [PLAYER [QtTest options...]]
 set -euo pipefail
 here=$(realpath "$(dirname "$0")")
 if [ "${1:-}" != --inside ]; then
     build=$(realpath "$1")
     player=${2:+$(realpath "$2")}
-    exec "$here/../support/own-display.sh" "$0" --inside "$build" "$player"
+    shift $(($# < 2 ? $# : 2))
+    exec "$here/../support/own-display.sh" "$0" --inside "$build" "$player" "$@"
 fi
 build=$2
 player=$3
+shift 3
 
 work=$(mktemp -d)
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -48,6 +50,6 @@ echo "== a Wine prefix made in $(($(date +%s) - started)) s ($(wine --version))"
 status=0
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" || status=$?
 if [ -n "$player" ]; then
-    "$player" "$build/zenni.exe" || status=$?
+    "$player" "$build/zenni.exe" "$@" || status=$?
 fi
 exit $status

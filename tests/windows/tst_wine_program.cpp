@@ -8,10 +8,12 @@
 // point and the desktop's own highlight colours, each set in the registry; then
 // closed by the window system, with status 0, and nothing written in the prefix.
 //   tst_wine_program ZENNI_EXE    (ZENNI_WINE_SCREENS=DIR keeps the screenshots)
+#include "model/Design.h"
 #include "support/Pixels.h"
 #include "support/RunPlan.h"
 #include "support/WindowDriver.h"
 #include "support/XSession.h"
+#include "ui/Appearance.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -40,6 +42,15 @@ using zenni::testing::WindowDriver;
 namespace {
 
 QString exe;
+// The desktop colours that a Linux program meets on the test's X server.
+struct {
+    QColor highlight;
+    QColor highlightedText;
+} linuxDesktop;
+
+QString rgbOf(const QColor& c) {
+    return QString("%1 %2 %3").arg(c.red()).arg(c.green()).arg(c.blue());
+}
 
 // The button and the boxes are drawn by the toolkit's Windows style there and
 // by Fusion here: their frames, marks and focus differ, at most this many pixels
@@ -246,6 +257,10 @@ void WineProgramTest::scalesWithTheScreen() {
     QFETCH(int, dpi);
     QVERIFY(setRegistry(R"(HKCU\Control Panel\Desktop)", "LogPixels", QString::number(dpi),
                         "REG_DWORD"));
+    // The two desktop colours the design takes, those the Linux program has here.
+    QVERIFY(setRegistry(R"(HKCU\Control Panel\Colors)", "Hilight", rgbOf(linuxDesktop.highlight)));
+    QVERIFY(setRegistry(R"(HKCU\Control Panel\Colors)", "HilightText",
+                        rgbOf(linuxDesktop.highlightedText)));
     QVERIFY(restartWine());
     Connection x;
     std::optional<xcb_window_t> window;
@@ -254,9 +269,43 @@ void WineProgramTest::scalesWithTheScreen() {
     // The window's size (at 144 dpi and more it is wider than the test's screen,
     // whose pixels it then cannot all give).
     QCOMPARE(x.size(*window), (QSizeF(860, 357) * dpi / 96).toSize());
+    const QImage shown = x.image(*window);
+    // ... and the Linux program's at the same scale on the same X server.
+    const double scale = dpi / 96.0;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("QT_SCALE_FACTOR", QString::number(scale));
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    QProcess linuxProgram;
+    linuxProgram.setProcessEnvironment(environment);
+    linuxProgram.start(ZENNI_PROGRAM, QStringList{});
+    std::optional<xcb_window_t> linuxWindow;
+    QVERIFY(linuxProgram.waitForStarted());
+    QVERIFY(QTest::qWaitFor(
+        [&] { return (linuxWindow = x.findWindowOf(linuxProgram.processId())).has_value(); },
+        60000));
+    QTest::qWait(1000); // its first frame
+    const QImage linuxShown = x.image(*linuxWindow);
+    x.closeWindow(*linuxWindow);
+    QVERIFY(linuxProgram.waitForFinished(60000));
     if (const QString keep = qEnvironmentVariable("ZENNI_WINE_SCREENS"); !keep.isEmpty()) {
-        x.image(*window).save(QDir(keep).filePath(QString("start-%1dpi-wine.png").arg(dpi)));
+        shown.save(QDir(keep).filePath(QString("start-%1dpi-wine.png").arg(dpi)));
+        linuxShown.save(QDir(keep).filePath(QString("start-%1dpi-linux.png").arg(dpi)));
     }
+    QCOMPARE(linuxShown.size(), shown.size());
+    // The same outside the start button, which the two styles draw.
+    QImage wineRest = shown.convertToFormat(QImage::Format_RGB32);
+    QImage linuxRest = linuxShown.convertToFormat(QImage::Format_RGB32);
+    const QRectF logical = QRectF(zenni::ui::rectFor(zenni::model::designOf(Name::Command1).box))
+                               .adjusted(-2, -2, 2, 2);
+    const QRect buttonBox =
+        QRectF(logical.topLeft() * scale, logical.size() * scale).toAlignedRect();
+    QPainter(&wineRest).fillRect(buttonBox, Qt::black);
+    QPainter(&linuxRest).fillRect(buttonBox, Qt::black);
+    const int differing = differingPixels(wineRest, linuxRest);
+    qInfo("%d dpi: %d pixels differ from the Linux window outside the start button", dpi,
+          differing);
+    QCOMPARE(differing, 0);
     x.closeWindow(*window);
     QVERIFY(running->process.waitForFinished(60000));
     QCOMPARE(running->process.exitCode(), 0);
@@ -281,12 +330,9 @@ void WineProgramTest::playsToTheResult() {
     QFETCH(QColor, highlight);
     QFETCH(QColor, highlightedText);
     QFETCH(QString, result);
-    const auto rgb = [](const QColor& c) {
-        return QString("%1 %2 %3").arg(c.red()).arg(c.green()).arg(c.blue());
-    };
     QVERIFY(setRegistry(R"(HKCU\Control Panel\International)", "sDecimal", separator));
-    QVERIFY(setRegistry(R"(HKCU\Control Panel\Colors)", "Hilight", rgb(highlight)));
-    QVERIFY(setRegistry(R"(HKCU\Control Panel\Colors)", "HilightText", rgb(highlightedText)));
+    QVERIFY(setRegistry(R"(HKCU\Control Panel\Colors)", "Hilight", rgbOf(highlight)));
+    QVERIFY(setRegistry(R"(HKCU\Control Panel\Colors)", "HilightText", rgbOf(highlightedText)));
     QVERIFY(restartWine());
     const QStringList before = prefixState();
 
@@ -376,10 +422,13 @@ void WineProgramTest::closes() {
     case Closing::CloseButton:
         x.closeWindow(*window);
         break;
-    case Closing::WmCloseFromAProgram:
-        QVERIFY2(wine({QFileInfo(exe).dir().filePath("send_wm_close.exe")}),
-                 "no window titled Зэнни took WM_CLOSE");
+    case Closing::WmCloseFromAProgram: {
+        const QString closer = QFileInfo(exe).dir().filePath("send_wm_close.exe");
+        QVERIFY2(QFileInfo::exists(closer),
+                 "no send_wm_close.exe: build with ZENNI_WINDOWS_TESTS=ON");
+        QVERIFY2(wine({closer}), "no window titled Зэнни took WM_CLOSE");
         break;
+    }
     }
     QVERIFY(running->process.waitForFinished(60000));
     QCOMPARE(running->process.exitStatus(), QProcess::NormalExit);
@@ -396,6 +445,8 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("FONTCONFIG_FILE", ZENNI_NO_SYSTEM_FONTS);
     QApplication app(argc, argv);
+    linuxDesktop = {QGuiApplication::palette().color(QPalette::Highlight),
+                    QGuiApplication::palette().color(QPalette::HighlightedText)};
     WineProgramTest test;
     QStringList arguments = app.arguments();
     arguments.removeAt(1);
