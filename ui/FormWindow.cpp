@@ -208,8 +208,7 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 
 void FormWindow::paintEvent(QPaintEvent*) {
     if (!std::exchange(firstFrameDrawn_, true)) {
-        QMetaObject::invokeMethod(
-            this, [this] { afterFirstFrame(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &FormWindow::afterFirstFrame, Qt::QueuedConnection);
     }
 }
 
