@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include "model/Control.h"
-
 #include <QString>
 #include <QtCore/qnamespace.h>
 
