@@ -17,10 +17,6 @@ using model::Name;
 
 namespace {
 
-QString toQString(std::string_view s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
 // A check box that takes a click anywhere in its box, as the design's boxes do,
 // not only on its mark and caption: a click that moves the focus to a box
 // answers with it.
@@ -85,9 +81,9 @@ void ControlWidgets::show(const model::Control& c) {
             return;
         }
         widget = makeWidget(c);
-        widget->setObjectName(toQString(c.designName));
+        widget->setObjectName(QString::fromUtf8(c.designName));
         if (!c.description.empty()) {
-            widget->setAccessibleName(toQString(c.description));
+            widget->setAccessibleName(QString::fromUtf8(c.description));
         }
         widget->hide(); // shown below, which tells a screen reader of it
         stackInDesignOrder(c);

@@ -33,9 +33,8 @@ FormWindow::FormWindow(model::WindowModel& model, const model::Router& router)
     , router_(router) {
     presentAsFrame(staticMetaObject);
     const model::Control& form = model_[Name::Form1];
-    setObjectName(QString::fromUtf8(form.designName.data(), qsizetype(form.designName.size())));
-    setAccessibleName(
-        QString::fromUtf8(form.description.data(), qsizetype(form.description.size())));
+    setObjectName(QString::fromUtf8(form.designName));
+    setAccessibleName(QString::fromUtf8(form.description));
     setWindowTitle(QString::fromStdString(form.Caption));
     setFont(fontFor(form.font, form.font));
     setPalette(designPalette(QGuiApplication::palette()));

@@ -145,6 +145,10 @@ private slots:
 private:
     // zenni.exe started under Wine, its window found.
     std::unique_ptr<Program> start(Connection& x, std::optional<xcb_window_t>& window);
+    // Starts `command` and waits for its window on `x`, and its first frame.
+    static std::unique_ptr<Program> launch(Connection& x, std::optional<xcb_window_t>& window,
+                                           const QProcessEnvironment& environment,
+                                           const QString& command, const QStringList& arguments);
     // How many pixels of the Wine window differ from the same screen of the Linux
     // window, in all and outside the standard controls; both saved to look at.
     struct Difference {
@@ -152,6 +156,9 @@ private:
         int outsideControls;
     };
     static Difference compare(const QImage& wine, const QImage& drawn, WindowDriver& linux);
+    // The pixels of `a` and `b` that differ outside `standardControls`, with a
+    // margin, which the two styles draw each their own way.
+    static int differingOutside(QImage a, QImage b, const QList<QRect>& standardControls);
     Difference differing(const Connection& x, xcb_window_t window, WindowDriver& linux,
                          const QString& screen);
 };
@@ -162,7 +169,14 @@ std::unique_ptr<Program> WineProgramTest::start(Connection& x,
     // Text drawn by FreeType, as on Linux, to compare the screens; Wine hands the
     // program the toolkit's variables only with its own prefix.
     environment.insert("WINEQT_QPA_PLATFORM", "windows:fontengine=freetype");
-    auto program = std::make_unique<Program>(environment, "wine", QStringList{exe});
+    return launch(x, window, environment, "wine", {exe});
+}
+
+std::unique_ptr<Program> WineProgramTest::launch(Connection& x, std::optional<xcb_window_t>& window,
+                                                 const QProcessEnvironment& environment,
+                                                 const QString& command,
+                                                 const QStringList& arguments) {
+    auto program = std::make_unique<Program>(environment, command, arguments);
     if (program->process.waitForStarted()) {
         (void)QTest::qWaitFor(
             [&] { return (window = x.findWindowOf(program->process.processId())).has_value(); },
@@ -202,19 +216,25 @@ WineProgramTest::Difference WineProgramTest::compare(const QImage& wine, const Q
         return {drawn.width() * drawn.height(), drawn.width() * drawn.height()};
     }
     const int count = differingPixels(wine, drawn);
-    // Everything but the standard controls, which the style draws.
-    QImage wineRest = wine;
-    QImage drawnRest = drawn;
+    QList<QRect> standardControls;
     for (const Name control : {Name::Command1, Name::Check1, Name::Check2, Name::Check3,
                                Name::Check4, Name::Check5, Name::Check6}) {
         if (const QWidget* widget = linux.form().widgetFor(control);
             widget && widget->isVisible()) {
-            const QRect box = widget->geometry().adjusted(-2, -2, 2, 2);
-            QPainter(&wineRest).fillRect(box, Qt::black);
-            QPainter(&drawnRest).fillRect(box, Qt::black);
+            standardControls << widget->geometry();
         }
     }
-    return {count, differingPixels(wineRest, drawnRest)};
+    return {count, differingOutside(wine, drawn, standardControls)};
+}
+
+int WineProgramTest::differingOutside(QImage a, QImage b, const QList<QRect>& standardControls) {
+    a = a.convertToFormat(QImage::Format_RGB32);
+    b = b.convertToFormat(QImage::Format_RGB32);
+    for (const QRect& box : standardControls) {
+        QPainter(&a).fillRect(box.adjusted(-2, -2, 2, 2), Qt::black);
+        QPainter(&b).fillRect(box.adjusted(-2, -2, 2, 2), Qt::black);
+    }
+    return differingPixels(a, b);
 }
 
 void WineProgramTest::windowAsTheWindowManagerSeesIt() {
@@ -273,36 +293,25 @@ void WineProgramTest::scalesWithTheScreen() {
     // ... and the Linux program's at the same scale on the same X server.
     const double scale = dpi / 96.0;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "xcb");
     environment.insert("QT_SCALE_FACTOR", QString::number(scale));
     environment.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-    QProcess linuxProgram;
-    linuxProgram.setProcessEnvironment(environment);
-    linuxProgram.start(ZENNI_PROGRAM, QStringList{});
     std::optional<xcb_window_t> linuxWindow;
-    QVERIFY(linuxProgram.waitForStarted());
-    QVERIFY(QTest::qWaitFor(
-        [&] { return (linuxWindow = x.findWindowOf(linuxProgram.processId())).has_value(); },
-        60000));
-    QTest::qWait(1000); // its first frame
+    const std::unique_ptr<Program> linuxProgram =
+        launch(x, linuxWindow, environment, ZENNI_PROGRAM, {});
+    QVERIFY2(linuxWindow, "the Linux program showed no window");
     const QImage linuxShown = x.image(*linuxWindow);
     x.closeWindow(*linuxWindow);
-    QVERIFY(linuxProgram.waitForFinished(60000));
+    QVERIFY(linuxProgram->process.waitForFinished(60000));
     if (const QString keep = qEnvironmentVariable("ZENNI_WINE_SCREENS"); !keep.isEmpty()) {
         shown.save(QDir(keep).filePath(QString("start-%1dpi-wine.png").arg(dpi)));
         linuxShown.save(QDir(keep).filePath(QString("start-%1dpi-linux.png").arg(dpi)));
     }
     QCOMPARE(linuxShown.size(), shown.size());
     // The same outside the start button, which the two styles draw.
-    QImage wineRest = shown.convertToFormat(QImage::Format_RGB32);
-    QImage linuxRest = linuxShown.convertToFormat(QImage::Format_RGB32);
-    const QRectF logical = QRectF(zenni::ui::rectFor(zenni::model::designOf(Name::Command1).box))
-                               .adjusted(-2, -2, 2, 2);
-    const QRect buttonBox =
-        QRectF(logical.topLeft() * scale, logical.size() * scale).toAlignedRect();
-    QPainter(&wineRest).fillRect(buttonBox, Qt::black);
-    QPainter(&linuxRest).fillRect(buttonBox, Qt::black);
-    const int differing = differingPixels(wineRest, linuxRest);
+    const QRectF button = zenni::ui::rectFor(zenni::model::designOf(Name::Command1).box);
+    const int differing =
+        differingOutside(shown, linuxShown,
+                         {QRectF(button.topLeft() * scale, button.size() * scale).toAlignedRect()});
     qInfo("%d dpi: %d pixels differ from the Linux window outside the start button", dpi,
           differing);
     QCOMPARE(differing, 0);
