@@ -96,8 +96,8 @@ void FormWindow::syncTimer(const model::Control& c) {
 }
 
 void FormWindow::playStep(Name target, Event event, std::optional<Name> source) {
-    router_.raise(model_, target, event, source);
     news_->stepBegins();
+    router_.raise(model_, target, event, source);
     const std::vector<Name> changes = model_.takeChanges();
     const QStringList news = news_->takeNews(changes);
     QWidget* heir = focusHeir();
