@@ -11,6 +11,15 @@ namespace zenni::model {
 // never through the C locale, so that the player's separator is the only one that
 // counts whatever setlocale() has been told.
 
+// Whether `separator` can stand between a cell's whole and fractional digits
+// and be read back as such: something, not only spaces, with no digit or sign
+// in it (with "", 0.8 would be written "08" and read back as 8).
+bool isSoundDecimalSeparator(std::string_view separator);
+
+// The separator the cells use for the one asked for: that one when sound, else
+// the decimal comma.
+std::string_view soundDecimalSeparator(std::string_view separator);
+
 // Rounds to 15 significant digits and writes plain positional digits: "0" below 1,
 // the separator and fraction digits only when a fraction remains, no trailing zeros.
 std::string formatCellNumber(double value, std::string_view decimalSeparator);

@@ -25,6 +25,8 @@ private slots:
     void quizStepsStayExact_data();
     void quizStepsStayExact();
     void everyReachableScoreIsOneOfTwentySeven();
+    void anySeparatorGivesTheRightScore_data();
+    void anySeparatorGivesTheRightScore();
 };
 
 void NumberTextTest::formats_data() {
@@ -158,6 +160,73 @@ void NumberTextTest::everyReachableScoreIsOneOfTwentySeven() {
     }
     written.insert("0");
     QCOMPARE(written, expected);
+}
+
+void NumberTextTest::anySeparatorGivesTheRightScore_data() {
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("perfect");
+    QTest::addColumn<QString>("halfway");
+
+    QTest::newRow("comma") << ","
+                           << "5,2"
+                           << "0,8";
+    QTest::newRow("point") << "."
+                           << "5.2"
+                           << "0.8";
+    QTest::newRow("two colons") << "::"
+                                << "5::2"
+                                << "0::8";
+    QTest::newRow("Arabic separator") << "٫"
+                                      << "5٫2"
+                                      << "0٫8";
+    QTest::newRow("a space beside a point") << " ."
+                                            << "5 .2"
+                                            << "0 .8";
+    // What the regional settings may hold and cannot stand between the digits:
+    // the cells then use the decimal comma.
+    QTest::newRow("empty") << ""
+                           << "5,2"
+                           << "0,8";
+    QTest::newRow("a digit") << "5"
+                             << "5,2"
+                             << "0,8";
+    QTest::newRow("a digit among others") << ",0"
+                                          << "5,2"
+                                          << "0,8";
+    QTest::newRow("minus") << "-"
+                           << "5,2"
+                           << "0,8";
+    QTest::newRow("plus") << "+"
+                          << "5,2"
+                          << "0,8";
+    QTest::newRow("the minus sign") << "−"
+                                    << "5,2"
+                                    << "0,8";
+    QTest::newRow("a space") << " "
+                             << "5,2"
+                             << "0,8";
+    QTest::newRow("spaces, a no-break one too") << "   "
+                                                << "5,2"
+                                                << "0,8";
+}
+
+// A perfect play's sum, read back after every step as the quiz does, whatever
+// the regional settings say the separator is.
+void NumberTextTest::anySeparatorGivesTheRightScore() {
+    QFETCH(QString, separator);
+    QFETCH(QString, perfect);
+    QFETCH(QString, halfway);
+    WindowModel window(separator.toStdString());
+    for (const double step : {0.2, 0.2, 0.4}) {
+        window.AddToCell(Name::Label6, step);
+    }
+    QCOMPARE(QString::fromStdString(window[Name::Label6].Caption), halfway);
+    QVERIFY(window.CellValue(Name::Label6) == 0.8);
+    for (const double step : {1.0, 1.0, 1.0, 0.2, 0.2, 0.2, 0.4, 0.4}) {
+        window.AddToCell(Name::Label6, step);
+    }
+    QCOMPARE(QString::fromStdString(window[Name::Label6].Caption), perfect);
+    QVERIFY(window.CellValue(Name::Label6) == 5.2);
 }
 
 QTEST_APPLESS_MAIN(NumberTextTest)
