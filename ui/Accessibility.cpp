@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "Accessibility.h"
 
+#include "AccessibilityBridge.h"
 #include "Announcer.h"
 
 #include <QAccessibleWidget>
@@ -31,8 +32,11 @@ bool isFrame(const QObject* object) {
 }
 
 // Screen pixels from the toolkit's logical ones, about the screen's top-left
-// corner, which both share.
+// corner, which both share; as they are where the bridge turns them itself.
 QRect inDevicePixels(const QRect& logical, const QWidget& widget) {
+    if (bridgeGivesScreenPixels()) {
+        return logical;
+    }
     const QScreen* screen = widget.screen();
     const QPointF origin = screen ? screen->geometry().topLeft() : QPointF();
     const qreal ratio = widget.devicePixelRatioF();

@@ -3,6 +3,7 @@
 #include "FormWindow.h"
 
 #include "Accessibility.h"
+#include "AccessibilityBridge.h"
 #include "Appearance.h"
 #include "ControlWidgets.h"
 #include "HeldTitle.h"
@@ -10,6 +11,7 @@
 #include "PointerPlay.h"
 #include "ScreenReaderNews.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -101,10 +103,13 @@ void FormWindow::playStep(Name target, Event event, std::optional<Name> source) 
     const std::vector<Name> changes = model_.takeChanges();
     const QStringList news = news_->takeNews(changes);
     QWidget* heir = focusHeir();
-    if (heir == this && !settled()) {
-        heir = nullptr; // the news wait for the screen that follows
+    // The news wait for the screen that follows, if one is due.
+    news_->tell(news, heir == this && !settled() ? nullptr : heir);
+    // The focus moves on before the control greys or hides, as the toolkit
+    // would clear it and tell of the control it leaves (bridgeTellsOfAClearedFocus).
+    if (heir && heir != QApplication::focusWidget()) {
+        heir->setFocus(Qt::OtherFocusReason);
     }
-    news_->tell(news, heir);
     showChanges(changes);
     keepFocusInWindow();
 }
@@ -127,9 +132,10 @@ QWidget* FormWindow::focusHeir() {
             return next;
         }
     }
-    // A greyed control keeps the focus; a hidden one leaves it to the window.
+    // With none to take it, a hidden control leaves it to the window; a greyed
+    // one keeps it, unless the screen reader would hear of it as it goes.
     const std::optional<Name> name = widgets_->nameOf(focused);
-    return name && !model_[*name].Visible ? this : nullptr;
+    return name && (!model_[*name].Visible || bridgeTellsOfAClearedFocus()) ? this : nullptr;
 }
 
 void FormWindow::showChanges(const std::vector<Name>& changes) {

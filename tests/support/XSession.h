@@ -144,6 +144,15 @@ struct Connection {
         return 0;
     }
 
+    // Where the window's top-left corner lies on the screen.
+    QPoint origin(xcb_window_t window) const {
+        std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&free)> where(
+            xcb_translate_coordinates_reply(
+                xcb, xcb_translate_coordinates(xcb, window, root(), 0, 0), nullptr),
+            &free);
+        return where ? QPoint(where->dst_x, where->dst_y) : QPoint();
+    }
+
     // The window's size, as the X server has it.
     QSize size(xcb_window_t window) const {
         std::unique_ptr<xcb_get_geometry_reply_t, decltype(&free)> geometry(
@@ -217,10 +226,11 @@ struct Connection {
 struct Program {
     QProcess process;
 
-    Program(QProcessEnvironment environment, const QString& command, const QStringList& arguments) {
+    Program(QProcessEnvironment environment, const QString& command, const QStringList& arguments,
+            QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel) {
         environment.remove("QT_QPA_PLATFORM");
         process.setProcessEnvironment(environment);
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.setProcessChannelMode(channels);
         process.start(command, arguments);
     }
     ~Program() {

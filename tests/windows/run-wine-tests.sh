@@ -8,6 +8,8 @@
 # (tests/support/own-display.sh), on an X server of their own, in a new Wine
 # prefix set as Windows 10 with Russian regional settings' decimal comma.
 #   tests/windows/run-wine-tests.sh WINDOWS_BUILD [PLAYER [QtTest options...]]
+# ZENNI_WINE_CTEST=0 runs the player alone, ZENNI_WINE_CTEST=REGEX only the
+# CTest tests that match.
 set -euo pipefail
 here=$(realpath "$(dirname "$0")")
 if [ "${1:-}" != --inside ]; then
@@ -48,7 +50,11 @@ wine cmd /c exit </dev/null >/dev/null 2>&1
 echo "== a Wine prefix made in $(($(date +%s) - started)) s ($(wine --version))"
 
 status=0
-ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" || status=$?
+case ${ZENNI_WINE_CTEST:-1} in
+0) ;;
+1) ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" || status=$? ;;
+*) ctest --test-dir "$build" --output-on-failure -R "$ZENNI_WINE_CTEST" || status=$? ;;
+esac
 if [ -n "$player" ]; then
     "$player" "$build/zenni.exe" "$@" || status=$?
 fi

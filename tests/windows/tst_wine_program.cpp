@@ -22,6 +22,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <xcb/xcb.h>
@@ -85,8 +86,8 @@ bool setRegistry(const QString& key, const QString& name, const QString& value,
 // The Wine prefix's files with their sizes, and every value of the registry
 // with its key: what a program could have written. Left out are the times Wine
 // stamps on keys, and the date its display driver writes each time it starts,
-// which change whatever runs. Links are left alone: Wine's drives lead to the
-// whole machine.
+// which change whatever runs; the case of its device ids is not told apart. Links are left alone:
+// Wine's drives lead to the whole machine.
 QStringList prefixState() {
     QStringList state;
     QDirIterator files(qEnvironmentVariable("WINEPREFIX"),
@@ -103,13 +104,49 @@ QStringList prefixState() {
                     key = line.left(line.lastIndexOf(']') + 1);
                 } else if (!line.isEmpty() && !line.startsWith('#') &&
                            !line.startsWith("\"DriverDateData\"")) {
-                    state << info.fileName() + " " + key + " " + line;
+                    // The device interfaces the display driver registers as it
+                    // starts, whose device ids Wine 10 writes in another case at
+                    // times, as Windows may: its device ids know no case.
+                    const QString entry = info.fileName() + " " + key + " " + line;
+                    state << (key.contains(R"(\\DeviceClasses\\)") ? entry.toLower() : entry);
                 }
             }
         }
     }
     state.sort();
     return state;
+}
+
+// Whether a window's pixels show more than one colour: the form's white and
+// something drawn on it.
+bool hasDrawn(const QImage& shown) {
+    const QImage pixels = shown.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            if (pixels.pixel(x, y) != pixels.pixel(0, 0)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The prefix at `dpi` (Windows' LogPixels), until what is returned goes, and
+// then at its own density again, whatever failed meanwhile; nothing if the
+// registry would not take it. The programs started meanwhile end with their
+// Program, before it.
+auto atDensity(int dpi) {
+    auto ownDensity = qScopeGuard([] {
+        wine({"reg", "delete", R"(HKCU\Control Panel\Desktop)", "/v", "LogPixels", "/f"});
+        restartWine();
+    });
+    using Guard = decltype(ownDensity);
+    std::optional<Guard> held;
+    if (setRegistry(R"(HKCU\Control Panel\Desktop)", "LogPixels", QString::number(dpi),
+                    "REG_DWORD")) {
+        held.emplace(std::move(ownDensity));
+    }
+    return held;
 }
 
 // What is in `after` and not in `before`, and the other way round.
@@ -128,6 +165,253 @@ QString changes(const QStringList& before, const QStringList& after) {
     return lines.join('\n');
 }
 
+// One step of a plan played on the Wine window by real input, a click or a
+// drag, at a player's pace (no two clicks taken for a double click), and on
+// the Linux window beside it.
+void playAtAPlayersPace(const Connection& x, xcb_window_t window, const Step& step,
+                        WindowDriver& linux) {
+    const QPoint from = WindowDriver::centreOf(step.control);
+    x.pointer(window, from, 1, true);
+    if (step.onto) {
+        x.pointer(window, (from + WindowDriver::centreOf(*step.onto)) / 2, 0, false);
+        x.pointer(window, WindowDriver::centreOf(*step.onto), 0, false);
+    }
+    x.pointer(window, step.onto ? WindowDriver::centreOf(*step.onto) : from, 1, false);
+    QTest::qWait(300);
+    linux.play(step);
+}
+
+// UI Automation's control types of the window and the controls the quiz shows.
+constexpr int kButton = 50000, kText = 50020, kWindow = 50032;
+
+// The project's UI Automation client (uia_client.exe) under Wine beside the
+// quiz, as a Windows screen reader is one: its answers, a line each, and the
+// focus changes it is told of, by the name and control type they carry.
+class UiaClient {
+public:
+    UiaClient() {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("WINEDEBUG", qEnvironmentVariable("ZENNI_UIA_CLIENT_DEBUG", "-all"));
+        process_.setProcessEnvironment(environment);
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QObject::connect(&process_, &QProcess::readyReadStandardOutput, [this] { read(); });
+        process_.start("wine", {QFileInfo(exe).dir().filePath("uia_client.exe")});
+    }
+    ~UiaClient() {
+        process_.write("quit\n");
+        process_.closeWriteChannel();
+        if (!process_.waitForFinished(30000)) {
+            process_.kill();
+            process_.waitForFinished();
+        }
+    }
+    // The client's first word: "ready", once it has found the window and listens
+    // for the focus, or why not.
+    QString started() {
+        (void)QTest::qWaitFor([&] { return !answers_.isEmpty(); }, 120000);
+        return answers_.isEmpty() ? QString("no answer: %1").arg(process_.errorString())
+                                  : answers_.takeFirst();
+    }
+    // The lines that answer `order`, up to the one that begins with `last`;
+    // nothing if none came within `bound` ms.
+    QStringList ask(const QByteArray& order, const QString& last, int bound = 60000) {
+        tell(order);
+        return answerEnding(last, bound);
+    }
+    // An order whose answer is waited for later, with answerEnding.
+    void tell(const QByteArray& order) {
+        answers_.clear();
+        process_.write(order + "\n");
+    }
+    // The lines that answered the last order, up to the one that begins with
+    // `last`; nothing if none came within `bound` ms.
+    QStringList answerEnding(const QString& last, int bound) {
+        const auto ended = [&] {
+            return std::ranges::any_of(answers_,
+                                       [&](const QString& l) { return l.startsWith(last); });
+        };
+        return QTest::qWaitFor(ended, bound) ? std::exchange(answers_, {}) : QStringList{};
+    }
+    // The names that the focus changes told of since the last call.
+    QStringList takeFocusNames() { return std::exchange(focusNames_, {}); }
+    const QStringList& focusNames() const { return focusNames_; }
+    // Whether the last focus change was to the window itself.
+    bool focusOnWindow() const { return focusOnWindow_; }
+
+private:
+    void read() {
+        pending_ += process_.readAllStandardOutput();
+        for (qsizetype end; (end = pending_.indexOf('\n')) >= 0; pending_.remove(0, end + 1)) {
+            const QString line = QString::fromUtf8(pending_.left(end));
+            if (line.startsWith("focus\t")) {
+                focusNames_ << unescaped(line.section('\t', 2));
+                focusOnWindow_ = line.section('\t', 1, 1).toInt() == kWindow;
+            } else {
+                answers_ << line;
+            }
+        }
+    }
+    static QString unescaped(QString name) {
+        return name.replace("\\n", "\n").replace("\\t", "\t");
+    }
+
+    QProcess process_;
+    QByteArray pending_;
+    QStringList answers_;
+    QStringList focusNames_;
+    bool focusOnWindow_ = false;
+};
+
+// An element of the window's tree, as the UI Automation client read it.
+struct Element {
+    int depth = 0;
+    int controlType = 0;
+    QRect box;
+    bool focused = false;
+    QString name;
+};
+
+QList<Element> elementsOf(const QStringList& tree) {
+    QList<Element> elements;
+    QStringList focused;
+    for (const QString& line : tree) {
+        const QStringList field = line.split('\t');
+        if (field.size() == 5 && field[0] == "element") {
+            const QStringList box = field[3].split(' ');
+            elements << Element{field[1].toInt(), field[2].toInt(),
+                                QRect(box.value(0).toInt(), box.value(1).toInt(),
+                                      box.value(2).toInt(), box.value(3).toInt()),
+                                false, QString(field[4]).replace("\\n", "\n")};
+        } else if (field.size() == 2 && field[0] == "focused") {
+            focused << QString(field[1]).replace("\\n", "\n");
+        }
+    }
+    for (Element& e : elements) {
+        e.focused = focused.contains(e.name);
+    }
+    return elements;
+}
+
+// What is wrong with the tree the client read, if anything: the window where
+// X has it, every control named with its design caption where the design puts
+// it, scaled, and of its type, and the focus on the window itself or on one
+// control, named `focusName`.
+QString treeFaults(const QList<Element>& elements, QRect window, double scale, bool onWindow,
+                   const QString& focusName) {
+    // Within a pixel: the toolkit and Wine round a half pixel each their own way.
+    const auto near = [](const QRect& a, const QRect& b) {
+        return std::abs(a.left() - b.left()) <= 1 && std::abs(a.top() - b.top()) <= 1 &&
+               std::abs(a.width() - b.width()) <= 1 && std::abs(a.height() - b.height()) <= 1;
+    };
+    QStringList faults;
+    if (elements.isEmpty() || elements[0].depth != 0 || !near(elements[0].box, window)) {
+        faults << "the window is not where X has it";
+    }
+    // The window's own element holds the focus whenever one of its controls
+    // does, as every window does: they share its one native window.
+    QStringList focusedControls;
+    for (const Element& e : elements) {
+        if (e.focused && e.depth > 0) {
+            focusedControls << e.name;
+        }
+        for (const zenni::model::Control& c : zenni::model::design()) {
+            if (e.depth == 0 || e.name.trimmed().isEmpty() ||
+                QString::fromStdString(c.Caption).trimmed() != e.name.trimmed()) {
+                continue;
+            }
+            const QRect drawn = zenni::ui::rectFor(c.box);
+            // in screen pixels, cut to the window
+            const QRect expected =
+                QRectF(QPointF(window.topLeft()) + QPointF(drawn.topLeft()) * scale,
+                       QSizeF(drawn.size()) * scale)
+                    .toRect()
+                    .intersected(window);
+            const int type = c.cls == zenni::model::ControlClass::CommandButton ? kButton : kText;
+            if (!near(e.box, expected) || e.controlType != type) {
+                faults << QString("«%1» is a %2 at %3,%4 %5×%6, not a %7 at %8,%9 %10×%11")
+                              .arg(e.name)
+                              .arg(e.controlType)
+                              .arg(e.box.x())
+                              .arg(e.box.y())
+                              .arg(e.box.width())
+                              .arg(e.box.height())
+                              .arg(type)
+                              .arg(expected.x())
+                              .arg(expected.y())
+                              .arg(expected.width())
+                              .arg(expected.height());
+            }
+        }
+    }
+    if (elements.isEmpty() || !elements[0].focused ||
+        focusedControls != (onWindow ? QStringList{} : QStringList{focusName})) {
+        faults << "the focus is on «" + focusedControls.join("», «") + "», not «" +
+                      (onWindow ? "the window" : focusName) + "»";
+    }
+    return faults.join('\n');
+}
+
+// What the quiz hands to UI Automation as Notifications, read where Wine 10
+// logs them: its UiaRaiseNotificationEvent is a stub that writes its arguments
+// on the fixme channel, the display string as Wine's debug strings are, cut at
+// about 290 bytes (a Cyrillic letter takes 5): such a one ends in "…" here.
+class LoggedNotifications {
+public:
+    explicit LoggedNotifications(QProcess& program)
+        : program_(program) {}
+    QStringList take() {
+        pending_ += program_.readAllStandardError();
+        QStringList told;
+        for (qsizetype end; (end = pending_.indexOf('\n')) >= 0; pending_.remove(0, end + 1)) {
+            const QByteArray line = pending_.left(end);
+            if (line.contains("UiaRaiseNotificationEvent")) {
+                told << displayString(line);
+            }
+        }
+        return told;
+    }
+    // Whether `logged` is `expected`, or its beginning where the log cut it.
+    static bool isTold(const QString& expected, const QString& logged) {
+        return logged.endsWith(u'…') ? expected.startsWith(logged.chopped(1)) : expected == logged;
+    }
+
+private:
+    // The first L"..." of the line, unescaped.
+    static QString displayString(const QByteArray& line) {
+        qsizetype at = line.indexOf("L\"");
+        if (at < 0) {
+            return QString::fromUtf8(line);
+        }
+        QString text;
+        for (at += 2; at < line.size() && line[at] != '"'; ++at) {
+            if (line[at] != '\\' || at + 1 >= line.size()) {
+                text += QChar(line[at]);
+                continue;
+            }
+            const char next = line[++at];
+            if (next == 'n') {
+                text += u'\n';
+            } else if (next == 'r') {
+                text += u'\r';
+            } else if (next == 't') {
+                text += u'\t';
+            } else if (next == '"' || next == '\\') {
+                text += QChar(next);
+            } else {
+                text += QChar(char16_t(line.mid(at, 4).toUShort(nullptr, 16)));
+                at += 3;
+            }
+        }
+        if (line.mid(at + 1, 3) == "...") {
+            text += u'…';
+        }
+        return text;
+    }
+
+    QProcess& program_;
+    QByteArray pending_;
+};
+
 } // namespace
 
 class WineProgramTest : public QObject {
@@ -141,14 +425,19 @@ private slots:
     void playsToTheResult();
     void closes_data();
     void closes();
+    void aScreenReaderHearsEachStep_data();
+    void aScreenReaderHearsEachStep();
+    void aClientWalkingTheTreeHangsNothing();
 
 private:
     // zenni.exe started under Wine, its window found.
     std::unique_ptr<Program> start(Connection& x, std::optional<xcb_window_t>& window);
     // Starts `command` and waits for its window on `x`, and its first frame.
-    static std::unique_ptr<Program> launch(Connection& x, std::optional<xcb_window_t>& window,
-                                           const QProcessEnvironment& environment,
-                                           const QString& command, const QStringList& arguments);
+    static std::unique_ptr<Program>
+    launch(Connection& x, std::optional<xcb_window_t>& window,
+           const QProcessEnvironment& environment, const QString& command,
+           const QStringList& arguments,
+           QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel);
     // How many pixels of the Wine window differ from the same screen of the Linux
     // window, in all and outside the standard controls; both saved to look at.
     struct Difference {
@@ -175,14 +464,20 @@ std::unique_ptr<Program> WineProgramTest::start(Connection& x,
 std::unique_ptr<Program> WineProgramTest::launch(Connection& x, std::optional<xcb_window_t>& window,
                                                  const QProcessEnvironment& environment,
                                                  const QString& command,
-                                                 const QStringList& arguments) {
-    auto program = std::make_unique<Program>(environment, command, arguments);
+                                                 const QStringList& arguments,
+                                                 QProcess::ProcessChannelMode channels) {
+    auto program = std::make_unique<Program>(environment, command, arguments, channels);
     if (program->process.waitForStarted()) {
         (void)QTest::qWaitFor(
             [&] { return (window = x.findWindowOf(program->process.processId())).has_value(); },
             120000);
     }
-    QTest::qWait(1000); // the window's first frame, and its icon just after
+    // The window's first frame: on a busy machine a window can show for seconds
+    // before it has drawn anything but one colour.
+    if (window) {
+        (void)QTest::qWaitFor([&] { return hasDrawn(x.image(*window)); }, 120000);
+    }
+    QTest::qWait(500); // its icon, given just after
     return program;
 }
 
@@ -275,8 +570,8 @@ void WineProgramTest::scalesWithTheScreen() {
     // Windows' own setting of the screen's density (LogPixels), which the
     // program, aware of each monitor's density, scales the whole window by.
     QFETCH(int, dpi);
-    QVERIFY(setRegistry(R"(HKCU\Control Panel\Desktop)", "LogPixels", QString::number(dpi),
-                        "REG_DWORD"));
+    const auto ownDensity = atDensity(dpi);
+    QVERIFY(ownDensity.has_value());
     // The two desktop colours the design takes, those the Linux program has here.
     QVERIFY(setRegistry(R"(HKCU\Control Panel\Colors)", "Hilight", rgbOf(linuxDesktop.highlight)));
     QVERIFY(setRegistry(R"(HKCU\Control Panel\Colors)", "HilightText",
@@ -318,8 +613,6 @@ void WineProgramTest::scalesWithTheScreen() {
     x.closeWindow(*window);
     QVERIFY(running->process.waitForFinished(60000));
     QCOMPARE(running->process.exitCode(), 0);
-    QVERIFY(wine({"reg", "delete", R"(HKCU\Control Panel\Desktop)", "/v", "LogPixels", "/f"}));
-    QVERIFY(restartWine());
 }
 
 void WineProgramTest::playsToTheResult_data() {
@@ -332,6 +625,12 @@ void WineProgramTest::playsToTheResult_data() {
     QTest::newRow("decimal point, colours of its own")
         << "." << QColor(0, 128, 0) << QColor(255, 255, 0)
         << "Ваш результат 5.2 баллов - ПРЕВОСХОДНО!";
+    // Settings no separator can come from: the prefix's language's own then,
+    // English's point (Wine takes the language from the test's C locale).
+    QTest::newRow("no separator") << "" << QColor(0, 120, 215) << QColor(255, 255, 255)
+                                  << "Ваш результат 5.2 баллов - ПРЕВОСХОДНО!";
+    QTest::newRow("a digit as the separator") << "5" << QColor(0, 120, 215) << QColor(255, 255, 255)
+                                              << "Ваш результат 5.2 баллов - ПРЕВОСХОДНО!";
 }
 
 void WineProgramTest::playsToTheResult() {
@@ -339,6 +638,8 @@ void WineProgramTest::playsToTheResult() {
     QFETCH(QColor, highlight);
     QFETCH(QColor, highlightedText);
     QFETCH(QString, result);
+    // The separator the window shows, for the Linux window to compare with.
+    const QString shown = result.section(' ', 2, 2).mid(1, result.section(' ', 2, 2).size() - 2);
     QVERIFY(setRegistry(R"(HKCU\Control Panel\International)", "sDecimal", separator));
     QVERIFY(setRegistry(R"(HKCU\Control Panel\Colors)", "Hilight", rgbOf(highlight)));
     QVERIFY(setRegistry(R"(HKCU\Control Panel\Colors)", "HilightText", rgbOf(highlightedText)));
@@ -350,7 +651,7 @@ void WineProgramTest::playsToTheResult() {
     desktop.setColor(QPalette::Highlight, highlight);
     desktop.setColor(QPalette::HighlightedText, highlightedText);
     QGuiApplication::setPalette(desktop);
-    WindowDriver linux(separator.toStdString());
+    WindowDriver linux(shown.toStdString());
 
     Connection x;
     QVERIFY2(!xcb_connection_has_error(x.xcb), "no X server: run run-wine-tests.sh");
@@ -359,17 +660,7 @@ void WineProgramTest::playsToTheResult() {
     QVERIFY2(window, "zenni.exe showed no window");
 
     const auto plan = planRun(3, 5, 3);
-    const auto play = [&](const Step& step) {
-        const QPoint from = WindowDriver::centreOf(step.control);
-        x.pointer(*window, from, 1, true);
-        if (step.onto) {
-            x.pointer(*window, (from + WindowDriver::centreOf(*step.onto)) / 2, 0, false);
-            x.pointer(*window, WindowDriver::centreOf(*step.onto), 0, false);
-        }
-        x.pointer(*window, step.onto ? WindowDriver::centreOf(*step.onto) : from, 1, false);
-        QTest::qWait(300); // a player's pace: no two clicks taken for a double click
-        linux.play(step);
-    };
+    const auto play = [&](const Step& step) { playAtAPlayersPace(x, *window, step, linux); };
     QList<Difference> differences{differing(x, *window, linux, "start")};
     const QStringList screens{"question1", "question2", "question3", "board"};
     for (std::size_t i = 0; i < plan.startAndQuestions.size(); ++i) {
@@ -441,6 +732,256 @@ void WineProgramTest::closes() {
     }
     QVERIFY(running->process.waitForFinished(60000));
     QCOMPARE(running->process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(running->process.exitCode(), 0);
+}
+
+enum class BoardBy { Keys, Mouse };
+Q_DECLARE_METATYPE(BoardBy)
+
+void WineProgramTest::aScreenReaderHearsEachStep_data() {
+    QTest::addColumn<BoardBy>("boardBy");
+    QTest::addColumn<int>("dpi");
+    QTest::newRow("keyboard, 96 dpi") << BoardBy::Keys << 96;
+    QTest::newRow("keyboard, 144 dpi") << BoardBy::Keys << 144;
+    QTest::newRow("the board by mouse, 96 dpi") << BoardBy::Mouse << 96;
+}
+
+// What a Windows screen reader gets at each step of a play: the focus changes
+// with the name it reads, the news handed over as Notifications (each once,
+// the verdict first), and the tree: every control's name, type and box in
+// screen pixels, and which one holds the focus.
+void WineProgramTest::aScreenReaderHearsEachStep() {
+    QFETCH(BoardBy, boardBy);
+    QFETCH(int, dpi);
+    const auto ownDensity = atDensity(dpi);
+    QVERIFY(ownDensity.has_value());
+    QVERIFY(restartWine());
+    const double scale = dpi / 96.0;
+
+    Connection x;
+    std::optional<xcb_window_t> window;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("WINEDEBUG", "-all,fixme+uiautomation");
+    const std::unique_ptr<Program> running =
+        launch(x, window, environment, "wine", {exe}, QProcess::SeparateChannels);
+    QVERIFY2(window, "zenni.exe showed no window");
+    LoggedNotifications notifications(running->process);
+    UiaClient client;
+    QCOMPARE(client.started(), "ready");
+
+    struct Heard {
+        QString input;
+        std::function<void()> act;
+        QStringList focusNames;
+        QStringList notices;
+    };
+    const auto key = [&](uint32_t keysym) { return [&x, keysym] { x.key(keysym); }; };
+    const auto pointer = [&](Name control, bool press, std::optional<bool> button = {}) {
+        return [&x, &window, control, press, button, scale] {
+            const QPoint at = QPointF(QPointF(WindowDriver::centreOf(control)) * scale).toPoint();
+            x.pointer(*window, at, button ? 1 : 0, press);
+        };
+    };
+    constexpr uint32_t kSpace = 0x20, kDown = 0xff54, kEscape = 0xff1b, kReturn = 0xff0d,
+                       kTab = 0xff09, kF5 = 0xffc2;
+    const auto digit = [&](int d) { return key(uint32_t('0' + d)); };
+    std::vector<Heard> play{
+        {"Space on «СТАРТ»",
+         key(kSpace),
+         {"Вопрос первый: где и когда родилась Зэнни?\n"
+          "а)Париж , 1868.\nб)Москва , 1876.\nв)Санкт – Петербурге , 1872.\n"
+          "Клавиша F5 читает экран ещё раз.\nВикторина о жизни и творчестве Зэнни"},
+         {}},
+        {"3",
+         digit(3),
+         {},
+         {"Правильно!\nВопрос второй: настоящее имя Зэнни -.\nа)Елена Корвельская.\n"
+          "б)Надежда Корвельская.\nв)Мария Корвельская."}},
+        {"F5",
+         key(kF5),
+         {},
+         {"Тест на знание биографии Зэнни.\nВопрос второй: настоящее имя Зэнни -.\nа)Елена "
+          "Корвельская.\n"
+          "б)Надежда Корвельская.\nв)Мария Корвельская."}},
+        {"2",
+         digit(2),
+         {},
+         {"Правильно!\nВопрос третий: куда в 1920 году отъехала Зэнни?\nа)Киев.\n"
+          "б)Константинополь.\nв)Париж."}},
+        {"1",
+         digit(1),
+         {},
+         {"Неправильно!\nСоотнесите дату написания и название произведения.\n"
+          "1)\"Воспоминания\".\n2)\"Тихая заводь\".\n3)\"Рысь\".\n4)\"Всё о любви\".\n"
+          "5)\"Земная радуга\".\nв)1923.\nд)1952.\nа)1931.\nг)1946.\nб)1921."}},
+    };
+    const QString statements = "Верны ли утверждения?\nЛюбимый жанр Зэнни - миниатюра.\n"
+                               "Зэнни считала себя юмористкой.\nРассказы Зэнни были настолько "
+                               "популярны, что даже существовали духи и конфеты с её именем.";
+    if (boardBy == BoardBy::Keys) {
+        play.insert(play.end(),
+                    {
+                        {"3", digit(3), {}, {"Взято: 3)\"Рысь\".\nГод: в)1923."}},
+                        {"Down", key(kDown), {}, {"Год: д)1952."}},
+                        {"Escape", key(kEscape), {}, {"Положено: 3)\"Рысь\"."}},
+                        {"3", digit(3), {}, {"Взято: 3)\"Рысь\".\nГод: в)1923."}},
+                        {"Return", key(kReturn), {}, {"Верно!"}},
+                        {"1", digit(1), {}, {"Взято: 1)\"Воспоминания\".\nГод: д)1952."}},
+                        {"Down", key(kDown), {}, {"Год: а)1931."}},
+                        {"Return", key(kReturn), {}, {"Верно!"}},
+                        {"4", digit(4), {}, {"Взято: 4)\"Всё о любви\".\nГод: д)1952."}},
+                        {"Down", key(kDown), {}, {"Год: г)1946."}},
+                        {"Return", key(kReturn), {}, {"Верно!"}},
+                        {"5", digit(5), {}, {"Взято: 5)\"Земная радуга\".\nГод: д)1952."}},
+                        {"Return", key(kReturn), {}, {"Верно!"}},
+                        {"2", digit(2), {}, {"Взято: 2)\"Тихая заводь\".\nГод: б)1921."}},
+                        {"Return", key(kReturn), {}, {"Верно!\n" + statements}},
+                    });
+    } else {
+        using enum Name;
+        play.insert(
+            play.end(),
+            {
+                {"a press on 3)Рысь", pointer(Label15, true, true), {}, {"Взято: 3)\"Рысь\"."}},
+                {"over д)1952", pointer(Label21, false), {}, {"Год: д)1952."}},
+                {"over в)1923", pointer(Label18, false), {}, {"Год: в)1923."}},
+                {"released there", pointer(Label18, false, true), {}, {"Верно!"}},
+            });
+        for (const auto& [title, caption, year, yearCaption, last] :
+             {std::tuple{Label13, "1)\"Воспоминания\"", Label19, "а)1931", false},
+              {Label17, "4)\"Всё о любви\"", Label20, "г)1946", false},
+              {Label16, "5)\"Земная радуга\"", Label21, "д)1952", false},
+              {Label14, "2)\"Тихая заводь\"", Label22, "б)1921", true}}) {
+            play.insert(play.end(), {
+                                        {QString("a press on ") + caption,
+                                         pointer(title, true, true),
+                                         {},
+                                         {QString("Взято: %1.").arg(caption)}},
+                                        {QString("over ") + yearCaption,
+                                         pointer(year, false),
+                                         {},
+                                         {QString("Год: %1.").arg(yearCaption)}},
+                                        {"released there",
+                                         pointer(year, false, true),
+                                         {},
+                                         {last ? "Верно!\n" + statements : QString("Верно!")}},
+                                    });
+        }
+    }
+    play.insert(play.end(),
+                {
+                    {"Tab", key(kTab), {"Верно: Любимый жанр Зэнни - миниатюра"}, {}},
+                    {"Space", key(kSpace), {"Правильно! Верно: Зэнни считала себя юмористкой"}, {}},
+                    {"Space",
+                     key(kSpace),
+                     {"Неправильно! Верно: Рассказы Зэнни были настолько популярны, что даже "
+                      "существовали духи и конфеты с её именем."},
+                     {}},
+                    // The last box greys with none after it to take the focus: the window does.
+                    {"Space",
+                     key(kSpace),
+                     {"Викторина о жизни и творчестве Зэнни"},
+                     {"Правильно!\nВаш результат три целых восемь десятых баллов - Нормально."}},
+                });
+
+    const QRect windowBox(x.origin(*window), x.size(*window));
+    QString focusName = "СТАРТ";
+    // What is wrong with the tree on this screen, if anything.
+    const auto treeWrong = [&](const QString& screen) -> QString {
+        const QStringList lines = client.ask("tree", "end");
+        qInfo().noquote() << screen + ":\n" + lines.join('\n');
+        if (lines.isEmpty() || lines.last() != "end\t0") {
+            return screen + ": the client's calls failed";
+        }
+        const QString faults =
+            treeFaults(elementsOf(lines), windowBox, scale, client.focusOnWindow(), focusName);
+        return faults.isEmpty() ? QString() : screen + ": " + faults;
+    };
+    QString wrong = treeWrong("the start screen");
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    (void)client.takeFocusNames();
+    (void)notifications.take();
+    for (const Heard& step : play) {
+        step.act();
+        QStringList notices;
+        // Until all that is due has come, then a while longer for anything told twice.
+        (void)QTest::qWaitFor(
+            [&] {
+                notices << notifications.take();
+                return notices.size() >= step.notices.size() &&
+                       client.focusNames().size() >= step.focusNames.size();
+            },
+            20000);
+        QTest::qWait(700);
+        notices << notifications.take();
+        const QStringList focusNames = client.takeFocusNames();
+        qInfo().noquote() << step.input + ": focus «" + focusNames.join("», «") + "»; notices «" +
+                                 notices.join("», «") + "»";
+        if (!focusNames.isEmpty()) {
+            focusName = focusNames.last();
+        }
+        wrong = treeWrong("after " + step.input);
+        QCOMPARE(focusNames, step.focusNames);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        QCOMPARE(notices.size(), step.notices.size());
+        for (qsizetype i = 0; i < notices.size(); ++i) {
+            QVERIFY2(LoggedNotifications::isTold(step.notices[i], notices[i]),
+                     qPrintable(step.input + ": told «" + notices[i] + "», not «" +
+                                step.notices[i] + "»"));
+        }
+    }
+    x.closeWindow(*window);
+    QVERIFY(running->process.waitForFinished(60000));
+    QCOMPARE(running->process.exitCode(), 0);
+}
+
+// A client that walks the whole tree again and again, as screen readers do,
+// while the quiz is played: it gets every answer, and the play goes on.
+void WineProgramTest::aClientWalkingTheTreeHangsNothing() {
+    Connection x;
+    std::optional<xcb_window_t> window;
+    const std::unique_ptr<Program> running = start(x, window);
+    QVERIFY2(window, "zenni.exe showed no window");
+    UiaClient walking;
+    QCOMPARE(walking.started(), "ready");
+    UiaClient watching;
+    QCOMPARE(watching.started(), "ready");
+    // Walking all through the play, which takes about ten seconds.
+    constexpr int kWalking = 20000;
+    walking.tell("hammer " + QByteArray::number(kWalking));
+    WindowDriver linux;
+    const auto plan = planRun(3, 5, 3);
+    const auto play = [&](const Step& step) { playAtAPlayersPace(x, *window, step, linux); };
+    for (const Step& step : plan.startAndQuestions) {
+        play(step);
+    }
+    for (const Step& step : plan.drops) {
+        play(step);
+    }
+    QTRY_VERIFY(linux.isShown(Name::Check1));
+    // A second client is answered all the while.
+    QVERIFY(!watching.ask("tree", "end").isEmpty());
+    for (const Step& step : plan.statements) {
+        play(step);
+    }
+    QTRY_VERIFY(linux.isShown(Name::Image2));
+    const QStringList walked = walking.answerEnding("walked", kWalking + 120000);
+    QVERIFY2(!walked.isEmpty(), "the walking client did not answer");
+    const QStringList counts = walked.last().split('\t');
+    qInfo("%s walks of the whole tree, %s calls failed, the longest %s ms",
+          qPrintable(counts.value(1)), qPrintable(counts.value(2)), qPrintable(counts.value(3)));
+    QVERIFY(counts.value(1).toInt() > 0);
+    QCOMPARE(counts.value(2).toInt(), 0);
+    // The play reached the result, as a screen reader reads it.
+    const QStringList result = watching.ask("tree", "end");
+    QVERIFY2(std::ranges::any_of(result,
+                                 [](const QString& line) {
+                                     return line.contains("\tВаш результат 5") &&
+                                            line.endsWith(" баллов - ПРЕВОСХОДНО!");
+                                 }),
+             qPrintable(result.join('\n')));
+    x.closeWindow(*window);
+    QVERIFY(running->process.waitForFinished(60000));
     QCOMPARE(running->process.exitCode(), 0);
 }
 
