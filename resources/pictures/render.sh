@@ -34,6 +34,15 @@ for size in 16 22 24 32 48 64 128 256; do
     convert "../../data/icons/${size}x${size}/org.zenni.quiz.png" -alpha on -depth 8 "PAM:icons/$size.pam"
 done
 cp icon.svg ../../data/icons/org.zenni.quiz.svg
-# ... and all of them in one icon for the Windows program.
-convert $(for size in 16 22 24 32 48 64 128 256; do
-    echo "../../data/icons/${size}x${size}/org.zenni.quiz.png"; done) ../../windows/zenni.ico
+# ... and all of them in one icon for the Windows program, with the 20 and 40
+# px that Windows shows at 125 % (small icons and the taskbar).
+for size in 20 40; do
+    rsvg-convert --width "$size" --height "$size" icon.svg -o "$work/icon-$size.png"
+done
+convert $(for size in 16 20 22 24 32 40 48 64 128 256; do
+    if [ -f "$work/icon-$size.png" ]; then
+        echo "$work/icon-$size.png"
+    else
+        echo "../../data/icons/${size}x${size}/org.zenni.quiz.png"
+    fi
+done) ../../windows/zenni.ico
