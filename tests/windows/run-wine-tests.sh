@@ -56,6 +56,8 @@ case ${ZENNI_WINE_CTEST:-1} in
 *) ctest --test-dir "$build" --output-on-failure -R "$ZENNI_WINE_CTEST" || status=$? ;;
 esac
 if [ -n "$player" ]; then
-    "$player" "$build/zenni.exe" "$@" || status=$?
+    # QtTest's watchdog, 300 s a function by default, given what a busy machine
+    # may need: a Wine window can take minutes to show there.
+    QTEST_FUNCTION_TIMEOUT=900000 "$player" "$build/zenni.exe" "$@" || status=$?
 fi
 exit $status

@@ -467,10 +467,19 @@ std::unique_ptr<Program> WineProgramTest::launch(Connection& x, std::optional<xc
                                                  const QStringList& arguments,
                                                  QProcess::ProcessChannelMode channels) {
     auto program = std::make_unique<Program>(environment, command, arguments, channels);
+    // Wine on a busy machine can take minutes to show a window.
     if (program->process.waitForStarted()) {
         (void)QTest::qWaitFor(
-            [&] { return (window = x.findWindowOf(program->process.processId())).has_value(); },
-            120000);
+            [&] {
+                return (window = x.findWindowOf(program->process.processId())).has_value() ||
+                       program->process.state() == QProcess::NotRunning;
+            },
+            240000);
+    }
+    if (!window) {
+        qWarning("%s showed no window: %s, exit status %d", qPrintable(command),
+                 program->process.state() == QProcess::NotRunning ? "ended" : "still running",
+                 program->process.exitCode());
     }
     // The window's first frame: on a busy machine a window can show for seconds
     // before it has drawn anything but one colour.
