@@ -8,6 +8,7 @@
 #include "support/WindowDriver.h"
 #include "ui/DragFeedback.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QStyleHints>
@@ -217,8 +218,13 @@ void TouchTest::fingerSlidOffTakesThePressBack() {
     const std::string score = driver->model()[Label6].Caption;
     const QString verdict = driver->textOf(Label23);
 
+    // A button or a box is drawn pressed while the finger is on it, as under the
+    // mouse, and released while it is beside.
+    const auto* button = qobject_cast<const QAbstractButton*>(driver->form().widgetFor(pressed));
     driver->touchDown(box.center());
+    QVERIFY(!button || button->isDown());
     driver->touchMove(beside);
+    QVERIFY(!button || !button->isDown());
     driver->touchUp(beside);
     QVERIFY(driver->isShown(pressed));
     QVERIFY(!driver->isGreyed(pressed));
@@ -233,6 +239,7 @@ void TouchTest::fingerSlidOffTakesThePressBack() {
     driver->touchDown(box.center());
     driver->touchMove(beside);
     driver->touchMove(box.center());
+    QVERIFY(!button || button->isDown());
     driver->touchUp(box.center());
     QVERIFY(!driver->isShown(pressed) || driver->isGreyed(pressed)); // answered
 }
