@@ -6,7 +6,8 @@
 // Wine's X11 driver) to the result, each screen compared with the same screen
 // drawn by the window on Linux, under the regional settings' decimal comma and
 // point and the desktop's own highlight colours, each set in the registry; then
-// closed by the window system, with status 0, and nothing written in the prefix.
+// closed by the window system, with status 0, and nothing written in the prefix;
+// nothing looked for outside its folder; what a UI Automation client reads.
 //   tst_wine_program ZENNI_EXE    (ZENNI_WINE_SCREENS=DIR keeps the screenshots)
 #include "model/Design.h"
 #include "support/Pixels.h"
@@ -22,6 +23,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QtTest>
 
@@ -428,6 +430,7 @@ private slots:
     void aScreenReaderHearsEachStep_data();
     void aScreenReaderHearsEachStep();
     void aClientWalkingTheTreeHangsNothing();
+    void looksNowhereOutsideItsFolder();
 
 private:
     // zenni.exe started under Wine, its window found.
@@ -992,6 +995,113 @@ void WineProgramTest::aClientWalkingTheTreeHangsNothing() {
     x.closeWindow(*window);
     QVERIFY(running->process.waitForFinished(60000));
     QCOMPARE(running->process.exitCode(), 0);
+}
+
+// The folders a file name in Wine's file trace (WINEDEBUG=+file) names: every
+// absolute path it mentions, in Windows' own spelling, lower-cased.
+QStringList pathsIn(const QByteArray& trace) {
+    static const QRegularExpression named(
+        R"re(L"(?:\\\\\\\\[?.]\\\\|\\\\\?\?\\\\)?([A-Za-z]:(?:\\\\[^"]*)?)")re");
+    QStringList paths;
+    for (const QRegularExpressionMatch& match : named.globalMatch(QString::fromUtf8(trace))) {
+        paths << match.captured(1).replace(R"(\\)", R"(\)").toLower();
+    }
+    paths.removeDuplicates();
+    return paths;
+}
+
+// On a PC that many accounts share, any of them may make a folder at a drive's
+// root: the program must look for nothing but in its own folder and Windows'
+// own. Played to the result with Wine tracing every file it opens or looks for,
+// started in C:\ (whose drive's root the toolkit's own build prefix, \zenni-qt,
+// would be on), with logging rules planted where that prefix would put them.
+void WineProgramTest::looksNowhereOutsideItsFolder() {
+    // The settings the Linux window beside it, which tells the result screen, has.
+    QVERIFY(setRegistry(R"(HKCU\Control Panel\International)", "sDecimal", ","));
+    QVERIFY(setRegistry(R"(HKCU\Control Panel\Colors)", "Hilight", rgbOf(linuxDesktop.highlight)));
+    QVERIFY(setRegistry(R"(HKCU\Control Panel\Colors)", "HilightText",
+                        rgbOf(linuxDesktop.highlightedText)));
+    QPalette desktop = QGuiApplication::palette();
+    desktop.setColor(QPalette::Highlight, linuxDesktop.highlight);
+    desktop.setColor(QPalette::HighlightedText, linuxDesktop.highlightedText);
+    QGuiApplication::setPalette(desktop);
+    QVERIFY(restartWine());
+    const QDir driveC(qEnvironmentVariable("WINEPREFIX") + "/drive_c");
+    const QString planted = driveC.filePath("zenni-qt/qtlogging.ini");
+    QVERIFY(QDir().mkpath(QFileInfo(planted).path()));
+    const auto unplant = qScopeGuard([&] { QDir(QFileInfo(planted).path()).removeRecursively(); });
+    {
+        QFile rules(planted);
+        QVERIFY(rules.open(QIODevice::WriteOnly));
+        rules.write("[Rules]\nqt.highdpi.debug=true\n");
+    }
+    // What the category then tells at every start (it warns of nothing).
+    const QString plantedCategory = "qt.highdpi: ";
+    Connection x;
+    const auto run = [&](QProcessEnvironment environment, bool play) -> QByteArray {
+        environment.insert("WINEDEBUG", "-all,+file");
+        // The toolkit's messages on its error output, beside the trace, rather
+        // than to a debugger; Wine hands it its variables under its own prefix.
+        environment.insert("WINEQT_FORCE_STDERR_LOGGING", "1");
+        environment.insert("WINEQT_QPA_PLATFORM", "windows:fontengine=freetype"); // as start()
+        std::optional<xcb_window_t> window;
+        const std::unique_ptr<Program> running =
+            launch(x, window, environment, "sh",
+                   {"-c", R"(cd "$1" && exec wine "$2")", "sh", driveC.path(), exe},
+                   QProcess::MergedChannels);
+        if (!window) {
+            return {};
+        }
+        if (play) {
+            WindowDriver linux(",");
+            const auto plan = planRun(3, 5, 3);
+            for (const auto* steps : {&plan.startAndQuestions, &plan.drops, &plan.statements}) {
+                for (const Step& step : *steps) {
+                    playAtAPlayersPace(x, *window, step, linux);
+                }
+            }
+            if (!QTest::qWaitFor([&] { return linux.isShown(Name::Image2); }, 20000) ||
+                differing(x, *window, linux, "result").outsideControls != 0) {
+                return {};
+            }
+        }
+        x.closeWindow(*window);
+        (void)running->process.waitForFinished(60000);
+        return running->process.readAll();
+    };
+
+    // The planted rules, read as the toolkit's logging rules, would show.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("WINEQT_LOGGING_CONF", R"(C:\zenni-qt\qtlogging.ini)");
+    const QByteArray rulesRead = run(environment, false);
+    QVERIFY2(!rulesRead.isEmpty(), "zenni.exe showed no window");
+    QVERIFY2(QString::fromUtf8(rulesRead).contains(plantedCategory),
+             "the planted rules change nothing even when given");
+
+    const QByteArray trace = run(QProcessEnvironment::systemEnvironment(), true);
+    QVERIFY2(!trace.isEmpty(), "zenni.exe showed no window, or did not play to the result");
+    QVERIFY2(!QString::fromUtf8(trace).contains(plantedCategory), "the planted rules were read");
+    const QString folder = ("z:" + QFileInfo(exe).absolutePath()).replace('/', '\\').toLower();
+    const QStringList paths = pathsIn(trace);
+    QStringList outside;
+    for (const QString& path : paths) {
+        const bool allowed = path == folder || path.startsWith(folder + '\\') ||
+                             folder.startsWith(path + '\\') ||   // the folders on the way to it
+                             path == "c:" || path == R"(c:\)" || // the drive, as the current folder
+                             path.startsWith(R"(c:\windows\)") || path.startsWith(R"(c:\users\)") ||
+                             path.startsWith(R"(c:\programdata\)") ||
+                             // Wine's own fonts, where Windows has them in C:\windows\fonts.
+                             path.startsWith(R"(z:\usr\share\fonts\)") ||
+                             path.startsWith(R"(z:\usr\share\wine\)") ||
+                             // The toolkit's resource folder of icons, ":/icons", asked of the
+                             // file system by its name once: no folder on Windows is called ":".
+                             path == R"(c:\:\icons)";
+        if (!allowed) {
+            outside << path;
+        }
+    }
+    qInfo("%lld paths in the trace", qlonglong(paths.size()));
+    QVERIFY2(outside.isEmpty(), qPrintable("looked for outside its folder: " + outside.join(", ")));
 }
 
 int main(int argc, char* argv[]) {
