@@ -573,12 +573,18 @@ void WindowTest::keyboardPlaysTheButtonAndTheBoxes() {
 
 void WindowTest::closingWhileATimerIsArmedRunsNoTick_data() {
     QTest::addColumn<bool>("onStatements");
-    QTest::newRow("Timer1, after the fifth drop") << false;
-    QTest::newRow("Timer2, after the third statement") << true;
+    QTest::addColumn<bool>("byTheWindowSystem");
+    QTest::newRow("Timer1, after the fifth drop") << false << false;
+    QTest::newRow("Timer2, after the third statement") << true << false;
+    // As a window manager's or a compositor's close arrives: at the native
+    // window, which hands the widget a spontaneous close.
+    QTest::newRow("Timer1, closed by the window system") << false << true;
+    QTest::newRow("Timer2, closed by the window system") << true << true;
 }
 
 void WindowTest::closingWhileATimerIsArmedRunsNoTick() {
     QFETCH(bool, onStatements);
+    QFETCH(bool, byTheWindowSystem);
     const auto plan = planRun(3, 5, 3);
     driver->play(plan.startAndQuestions);
     std::vector<Step> steps = plan.drops;
@@ -605,7 +611,14 @@ void WindowTest::closingWhileATimerIsArmedRunsNoTick() {
         qobject_cast<QCheckBox*>(driver->form().widgetFor(last.control))->click();
     }
     QVERIFY(driver->model()[timer].Enabled);
-    driver->form().close();
+    if (byTheWindowSystem) {
+        QCloseEvent close;
+        QApplication::sendEvent(driver->form().window()->windowHandle(), &close);
+        QVERIFY(close.isAccepted());
+    } else {
+        driver->form().close();
+    }
+    QVERIFY(!driver->form().isVisible());
     QTest::qWait(50);
     QVERIFY(!driver->model()[onStatements ? Image2 : Label25].Visible);
 }
