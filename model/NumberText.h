@@ -24,6 +24,11 @@ std::string_view soundDecimalSeparator(std::string_view separator);
 // the separator and fraction digits only when a fraction remains, no trailing zeros.
 std::string formatCellNumber(double value, std::string_view decimalSeparator);
 
+// Reads "[-]digits[.digits][e[+|-]digits]", or as much of it as leads the text,
+// as the nearest double, as std::from_chars does (which not every standard
+// library has for double); 0 when no digit leads it or it is beyond a double.
+double readDecimal(std::string_view text);
+
 // Reads text written by formatCellNumber with the same separator.
 double parseCellNumber(std::string_view text, std::string_view decimalSeparator);
 

@@ -5,6 +5,9 @@
 
 #include <QtTest>
 
+#include <array>
+#include <charconv>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,6 +15,7 @@
 using zenni::model::formatCellNumber;
 using zenni::model::Name;
 using zenni::model::parseCellNumber;
+using zenni::model::readDecimal;
 using zenni::model::WindowModel;
 
 class NumberTextTest : public QObject {
@@ -22,6 +26,7 @@ private slots:
     void formats();
     void readsBack_data();
     void readsBack();
+    void readsDecimalsAsFromCharsDoes();
     void quizStepsStayExact_data();
     void quizStepsStayExact();
     void everyReachableScoreIsOneOfTwentySeven();
@@ -92,6 +97,47 @@ void NumberTextTest::readsBack() {
     QFETCH(double, value);
     // Exact comparison on purpose: the grade bands compare the score with constants.
     QVERIFY(parseCellNumber(text.toStdString(), separator.toStdString()) == value);
+}
+
+// The cells' own reader, for standard libraries with no std::from_chars for
+// double (emscripten's), gives the same double as from_chars does here: for the
+// forms the cells and the rounding write, across many magnitudes, and for text
+// that holds no number, or only leads with one.
+void NumberTextTest::readsDecimalsAsFromCharsDoes() {
+    const auto fromChars = [](std::string_view text) {
+        double value = 0;
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        return value;
+    };
+    std::vector<std::string> texts{"",       "-",      ".",     "abc",    "0",
+                                   "-0",     "5.2",    "0.8",   "3.",     ".5",
+                                   "12abc",  "0.0005", "1e400", "1e-400", "9007199254740993",
+                                   "1.5e3x", "4.8e+00"};
+    std::mt19937_64 random(20261226);
+    std::uniform_real_distribution<double> mantissa(-10, 10);
+    std::uniform_int_distribution<int> magnitude(-30, 30);
+    for (int i = 0; i < 20000; ++i) {
+        const double value = mantissa(random) * std::pow(10.0, magnitude(random));
+        std::array<char, 512> buffer{};
+        for (const auto format : {std::chars_format::general, std::chars_format::fixed,
+                                  std::chars_format::scientific}) {
+            const auto written =
+                std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format);
+            texts.emplace_back(buffer.data(), written.ptr);
+        }
+        const auto rounded = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                           std::chars_format::scientific, 14);
+        texts.emplace_back(buffer.data(), rounded.ptr);
+    }
+    for (const std::string& text : texts) {
+        const double read = readDecimal(text);
+        const double expected = fromChars(text);
+        QVERIFY2(read == expected && std::signbit(read) == std::signbit(expected),
+                 qPrintable(QString("%1: %2, from_chars %3")
+                                .arg(QString::fromStdString(text))
+                                .arg(read, 0, 'g', 17)
+                                .arg(expected, 0, 'g', 17)));
+    }
 }
 
 void NumberTextTest::quizStepsStayExact_data() {
