@@ -87,10 +87,13 @@ bool setRegistry(const QString& key, const QString& name, const QString& value,
 
 // The Wine prefix's files with their sizes, and every value of the registry
 // with its key: what a program could have written. Left out are the times Wine
-// stamps on keys, and the date its display driver writes each time it starts,
-// which change whatever runs; the case of its device ids is not told apart. Links are left alone:
-// Wine's drives lead to the whole machine.
+// stamps on keys, and the date and the adapters its display driver writes
+// as it starts, which change whatever runs; the case of its device ids is not told apart. Links are
+// left alone: Wine's drives lead to the whole machine.
 QStringList prefixState() {
+    // The display adapters' class key, which Wine's display driver writes anew
+    // when the first window of a prefix shows.
+    static const QString kDisplayAdapters = R"(\\Class\\{4D36E968-E325-11CE-BFC1-08002BE10318})";
     QStringList state;
     QDirIterator files(qEnvironmentVariable("WINEPREFIX"),
                        QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
@@ -105,7 +108,8 @@ QStringList prefixState() {
                 if (line.startsWith('[')) {
                     key = line.left(line.lastIndexOf(']') + 1);
                 } else if (!line.isEmpty() && !line.startsWith('#') &&
-                           !line.startsWith("\"DriverDateData\"")) {
+                           !line.startsWith("\"DriverDateData\"") &&
+                           !key.contains(kDisplayAdapters, Qt::CaseInsensitive)) {
                     // The device interfaces the display driver registers as it
                     // starts, whose device ids Wine 10 writes in another case at
                     // times, as Windows may: its device ids know no case.
@@ -431,6 +435,7 @@ private slots:
     void aScreenReaderHearsEachStep();
     void aClientWalkingTheTreeHangsNothing();
     void looksNowhereOutsideItsFolder();
+    void installsUpgradesAndUninstallsSilently();
 
 private:
     // zenni.exe started under Wine, its window found.
@@ -1081,7 +1086,8 @@ void WineProgramTest::looksNowhereOutsideItsFolder() {
     const QByteArray trace = run(QProcessEnvironment::systemEnvironment(), true);
     QVERIFY2(!trace.isEmpty(), "zenni.exe showed no window, or did not play to the result");
     QVERIFY2(!QString::fromUtf8(trace).contains(plantedCategory), "the planted rules were read");
-    const QString folder = ("z:" + QFileInfo(exe).absolutePath()).replace('/', '\\').toLower();
+    const QString folder =
+        QString("z:" + QFileInfo(exe).absolutePath()).replace('/', '\\').toLower();
     const QStringList paths = pathsIn(trace);
     QStringList outside;
     for (const QString& path : paths) {
@@ -1102,6 +1108,109 @@ void WineProgramTest::looksNowhereOutsideItsFolder() {
     }
     qInfo("%lld paths in the trace", qlonglong(paths.size()));
     QVERIFY2(outside.isEmpty(), qPrintable("looked for outside its folder: " + outside.join(", ")));
+}
+
+// The programs that Windows lists as installed, as `reg export` writes them:
+// each one's values, keyed by its DisplayName.
+QMap<QString, QMap<QString, QString>> installedPrograms() {
+    const QString file = QDir(qEnvironmentVariable("WINEPREFIX")).filePath("uninstall.reg");
+    const auto removeFile = qScopeGuard([&] { QFile::remove(file); });
+    if (!wine({"reg", "export", R"(HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall)", file,
+               "/y"})) {
+        return {};
+    }
+    QFile exported(file);
+    if (!exported.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    // UTF-16 with a byte-order mark, as Windows' own reg writes it.
+    const QByteArray bytes = exported.readAll();
+    const QString text =
+        QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+    QMap<QString, QMap<QString, QString>> programs;
+    QMap<QString, QString> values;
+    static const QRegularExpression value(R"re(^"([^"]+)"="(.*)"$)re");
+    const auto keep = [&] {
+        if (values.contains("DisplayName")) {
+            programs[values["DisplayName"]] = values;
+        }
+        values.clear();
+    };
+    for (const QString& rawLine : text.split('\n')) {
+        const QString line = rawLine.trimmed();
+        if (line.startsWith('[')) {
+            keep();
+            values["key"] = line.mid(1, line.size() - 2);
+        } else if (const auto match = value.match(line); match.hasMatch()) {
+            values[match.captured(1)] = match.captured(2);
+        }
+    }
+    keep();
+    return programs;
+}
+
+// What a school's deployment does with the package, silently: install the
+// older version, then this one over it, start the program from where it went,
+// and uninstall it. The prefix is as it was before, save what Wine itself
+// keeps of a package that has come and gone.
+void WineProgramTest::installsUpgradesAndUninstallsSilently() {
+    const QDir built = QFileInfo(exe).dir();
+    const QStringList packages = built.entryList({"zenni-*-windows-x86_64.msi"}, QDir::Files);
+    QCOMPARE(packages.size(), 1);
+    const QString package = built.filePath(packages.first());
+    const QString older = built.filePath("tests/zenni-older.msi");
+    QVERIFY2(QFileInfo::exists(older), "no older package: build with ZENNI_WINDOWS_TESTS=ON");
+    const QString version = packages.first().section('-', 1, 1);
+    const QDir installed(qEnvironmentVariable("WINEPREFIX") + "/drive_c/Program Files/Зэнни");
+    QVERIFY(restartWine());
+    const QStringList before = prefixState();
+
+    QVERIFY2(wine({"msiexec", "/i", older, "/qn"}), "the older package did not install");
+    QCOMPARE(installedPrograms().value("Зэнни").value("DisplayVersion"), "0.0.1");
+    QVERIFY2(wine({"msiexec", "/i", package, "/qn"}), "the package did not install over the older");
+    const auto programs = installedPrograms();
+    const auto entry = programs.value("Зэнни");
+    QCOMPARE(entry.value("DisplayVersion"), version);
+    QCOMPARE(entry.value("Publisher"), "The Zenni developers");
+    QCOMPARE(std::count_if(programs.keyBegin(), programs.keyEnd(),
+                           [](const QString& name) { return name.contains("Зэнни"); }),
+             1); // the older one replaced, not kept beside it
+    QVERIFY(QFileInfo::exists(installed.filePath("zenni.exe")));
+    QVERIFY(QFileInfo::exists(installed.filePath("LICENSES/mingw-w64.txt")));
+    // The shortcut, per machine; Wine puts it in the user's own menu instead.
+    const QString shortcut = "Microsoft/Windows/Start Menu/Programs/Зэнни.lnk";
+    const QDir driveC(qEnvironmentVariable("WINEPREFIX") + "/drive_c");
+    QStringList menus{driveC.filePath("ProgramData/" + shortcut)};
+    for (const QString& user :
+         QDir(driveC.filePath("users")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        menus << driveC.filePath("users/" + user + "/AppData/Roaming/" + shortcut);
+    }
+    QVERIFY2(std::any_of(menus.begin(), menus.end(),
+                         [](const QString& menu) { return QFileInfo::exists(menu); }),
+             "no shortcut «Зэнни» in the Start menu");
+
+    {
+        Connection x;
+        std::optional<xcb_window_t> window;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("WINEQT_QPA_PLATFORM", "windows:fontengine=freetype");
+        const std::unique_ptr<Program> running =
+            launch(x, window, environment, "wine", {R"(C:\Program Files\Зэнни\zenni.exe)"});
+        QVERIFY2(window, "the installed zenni.exe showed no window");
+        x.closeWindow(*window);
+        QVERIFY(running->process.waitForFinished(60000));
+        QCOMPARE(running->process.exitCode(), 0);
+    }
+
+    QVERIFY2(wine({"msiexec", "/x", package, "/qn"}), "the package did not uninstall");
+    QVERIFY(!installedPrograms().contains("Зэнни"));
+    QVERIFY(!installed.exists());
+    QVERIFY(restartWine());
+    const QString left = changes(before, prefixState());
+    if (!left.isEmpty()) {
+        qInfo("the prefix changed:\n%s", qPrintable(left));
+    }
+    QVERIFY2(left.isEmpty(), "the package left something behind");
 }
 
 int main(int argc, char* argv[]) {
