@@ -39,7 +39,13 @@ int main(int argc, char* argv[]) {
     } else {
         topLevel = std::move(form);
     }
-    topLevel->show();
+    if (QGuiApplication::platformName() == QLatin1String("wasm")) {
+        // In a browser the window fills the box the page keeps for it, at its
+        // own size, with no title bar of the toolkit's drawing around it.
+        topLevel->showFullScreen();
+    } else {
+        topLevel->show();
+    }
     const int status = QApplication::exec();
     topLevel.reset();
     if (onWayland) {

@@ -1,0 +1,173 @@
+# SPDX-FileCopyrightText: 2026 The Zenni developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+"""The web build as a player's browser gets it: the folder served as a static
+web server would serve it (the right MIME types, the brotli or gzip copy where
+the browser takes one), and Debian's Chromium, headless, driven over the
+DevTools protocol through a pipe (no port to open), in a network namespace of
+the test's own where only 127.0.0.1 exists."""
+import base64
+import fcntl
+import http.server
+import json
+import os
+import socket
+import struct
+import subprocess
+import tempfile
+import threading
+import time
+
+
+def loopback_up():
+    """Brings up the loopback of a new network namespace, which starts down."""
+    SIOCGIFFLAGS, SIOCSIFFLAGS, IFF_UP = 0x8913, 0x8914, 0x1
+    with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as s:
+        request = struct.pack("16sh", b"lo", 0)
+        flags = struct.unpack("16sh", fcntl.ioctl(s, SIOCGIFFLAGS, request))[1]
+        fcntl.ioctl(s, SIOCSIFFLAGS, struct.pack("16sh", b"lo", flags | IFF_UP))
+
+
+TYPES = {".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8",
+         ".wasm": "application/wasm", ".svg": "image/svg+xml", ".png": "image/png"}
+
+
+class Server:
+    """The folder on http://127.0.0.1:PORT/, each request logged."""
+
+    def __init__(self, folder):
+        self.requests = []
+        server = self
+
+        class Handler(http.server.BaseHTTPRequestHandler):
+            def do_GET(self):
+                path = self.path.split("?", 1)[0].lstrip("/") or "index.html"
+                server.requests.append(path)
+                file = os.path.join(folder, path)
+                kind = TYPES.get(os.path.splitext(path)[1])
+                if "/" in path or not kind or not os.path.isfile(file):
+                    self.send_error(404)
+                    return
+                accepted = self.headers.get("Accept-Encoding", "")
+                encoding = next((e for e, suffix in (("br", ".br"), ("gzip", ".gz"))
+                                 if e in accepted and os.path.isfile(file + suffix)), None)
+                with open(file + {"br": ".br", "gzip": ".gz", None: ""}[encoding], "rb") as f:
+                    body = f.read()
+                self.send_response(200)
+                self.send_header("Content-Type", kind)
+                if encoding:
+                    self.send_header("Content-Encoding", encoding)
+                self.send_header("Content-Length", str(len(body)))
+                self.end_headers()
+                self.wfile.write(body)
+
+            def log_message(self, *args):
+                pass
+
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        self.url = "http://127.0.0.1:%d/" % self.httpd.server_address[1]
+        threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
+
+    def close(self):
+        self.httpd.shutdown()
+
+
+class Chromium:
+    """Headless Chromium, one page, driven by DevTools protocol commands."""
+
+    def __init__(self, language="ru", width=1280, height=800):
+        self.profile = tempfile.mkdtemp()
+        read_commands, self._to_browser = os.pipe()
+        self._from_browser, write_answers = os.pipe()
+        # The pipe's ends at fds 3 and 4, where --remote-debugging-pipe wants them
+        # (copied first, as either may be 3 or 4 already; kept open by pass_fds).
+        def ends():
+            commands, answers = os.dup(read_commands), os.dup(write_answers)
+            os.dup2(commands, 3)
+            os.dup2(answers, 4)
+        self.process = subprocess.Popen(
+            ["chromium", "--headless", "--remote-debugging-pipe", "--no-sandbox",
+             "--user-data-dir=" + self.profile, "--no-first-run", "--no-default-browser-check",
+             "--disable-gpu", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+             "--disable-background-networking", "--disable-component-update",
+             "--disable-sync", "--hide-scrollbars", "--force-device-scale-factor=1",
+             "--window-size=%d,%d" % (width, height), "--lang=" + language, "about:blank"],
+            pass_fds=(3, 4, read_commands, write_answers), preexec_fn=ends,
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(read_commands)
+        os.close(write_answers)
+        self._next = 0
+        self._buffer = b""
+        self.events = []
+        target = next(t for t in self.call("Target.getTargets")["targetInfos"]
+                      if t["type"] == "page")
+        self.session = self.call("Target.attachToTarget", targetId=target["targetId"],
+                                 flatten=True)["sessionId"]
+        self.page("Page.enable")
+        self.page("Runtime.enable")
+        self.page("Emulation.setLocaleOverride", locale=language)
+
+    def _send(self, message):
+        os.write(self._to_browser, json.dumps(message).encode() + b"\0")
+
+    def _receive(self):
+        while b"\0" not in self._buffer:
+            chunk = os.read(self._from_browser, 1 << 20)
+            if not chunk:
+                raise RuntimeError("Chromium ended")
+            self._buffer += chunk
+        message, self._buffer = self._buffer.split(b"\0", 1)
+        return json.loads(message)
+
+    def call(self, method, session=None, **params):
+        self._next += 1
+        ident = self._next
+        message = {"id": ident, "method": method, "params": params}
+        if session:
+            message["sessionId"] = session
+        self._send(message)
+        while True:
+            answer = self._receive()
+            if answer.get("id") == ident:
+                if "error" in answer:
+                    raise RuntimeError("%s: %s" % (method, answer["error"]))
+                return answer.get("result", {})
+            self.events.append(answer)
+
+    def page(self, method, **params):
+        return self.call(method, session=self.session, **params)
+
+    def evaluate(self, expression):
+        result = self.page("Runtime.evaluate", expression=expression, returnByValue=True,
+                           awaitPromise=True)
+        if "exceptionDetails" in result:
+            raise RuntimeError(result["exceptionDetails"])
+        return result["result"].get("value")
+
+    def wait_for(self, expression, seconds=120):
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            if self.evaluate(expression):
+                return True
+            time.sleep(0.1)
+        return False
+
+    def screenshot(self, x, y, width, height):
+        """The page's pixels in that box, as PNG bytes."""
+        data = self.page("Page.captureScreenshot", format="png", captureBeyondViewport=False,
+                         clip={"x": x, "y": y, "width": width, "height": height, "scale": 1})
+        return base64.b64decode(data["data"])
+
+    def mouse(self, kind, x, y, buttons=0, button="none", clicks=0):
+        self.page("Input.dispatchMouseEvent", type=kind, x=x, y=y, button=button,
+                  buttons=buttons, clickCount=clicks)
+
+    def close(self):
+        try:
+            self.call("Browser.close")
+        except RuntimeError:
+            pass
+        try:
+            self.process.wait(30)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+        subprocess.run(["rm", "-rf", self.profile])

@@ -1,0 +1,169 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Zenni developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+"""Plays the web build in Chromium as a player would, by real input events
+(Input.dispatchMouseEvent: presses, moves and releases at the design's
+coordinates), and compares each screen with the desktop window's reference in
+tests/ui/screens. It checks that the page is titled «Зэнни», that the score
+reads with the browser language's separator, that nothing was fetched from
+outside the folder, and that the quiz stored nothing (cookies, local and
+session storage, IndexedDB, Cache Storage).
+
+Usage: chromium_player.py FOLDER PLAN SCREENS
+  FOLDER   the web build (scripts/build-web)
+  PLAN     the moves, as web_plan prints them
+  SCREENS  the references (tests/ui/screens)
+ZENNI_WEB_SCREENS=DIR keeps what the browser showed."""
+import os
+import struct
+import sys
+import time
+import zlib
+
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import browser  # noqa: E402
+
+folder, plan_file, references = sys.argv[1:4]
+keep = os.environ.get("ZENNI_WEB_SCREENS")
+passes, failures = [], []
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what, flush=True)
+    (passes if condition else failures).append(what)
+
+
+def pixels(png):
+    """The RGB pixels of an 8-bit, non-interlaced PNG: (width, height, rows)."""
+    assert png[:8] == b"\x89PNG\r\n\x1a\n"
+    at, data, header = 8, b"", None
+    while at < len(png):
+        length, kind = struct.unpack(">I4s", png[at:at + 8])
+        chunk = png[at + 8:at + 8 + length]
+        if kind == b"IHDR":
+            header = struct.unpack(">IIBBBBB", chunk)
+        elif kind == b"IDAT":
+            data += chunk
+        at += 12 + length
+    width, height, depth, colour, _, _, interlace = header
+    assert depth == 8 and interlace == 0 and colour in (2, 6), header
+    channels = 3 if colour == 2 else 4
+    raw = zlib.decompress(data)
+    stride = width * channels
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        kind = raw[y * (stride + 1)]
+        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        if kind == 2:
+            line = bytearray((a + b) & 255 for a, b in zip(line, previous))
+        elif kind:
+            for i in range(stride):
+                left = line[i - channels] if i >= channels else 0
+                up = previous[i]
+                corner = previous[i - channels] if i >= channels else 0
+                if kind == 1:
+                    line[i] = (line[i] + left) & 255
+                elif kind == 3:
+                    line[i] = (line[i] + (left + up) // 2) & 255
+                else:
+                    p = left + up - corner
+                    pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                    line[i] = (line[i] + (left if pa <= pb and pa <= pc else
+                                          up if pb <= pc else corner)) & 255
+        previous = line
+        rows.append(bytes(line) if channels == 3 else
+                    bytes(b for i in range(0, stride, 4) for b in line[i:i + 3]))
+    return width, height, rows
+
+
+def differing(a, b):
+    """How many pixels of `a` and `b` differ at all, and by more than one step
+    of one colour: the toolkit's blending of text's edges rounds one way with
+    the processor's vector instructions, which the desktop build uses, and may
+    round the other way in its portable form, which WebAssembly gets."""
+    wa, ha, ra = a
+    wb, hb, rb = b
+    if (wa, ha) != (wb, hb):
+        return wa * ha, wa * ha
+    count = beyond = 0
+    for row_a, row_b in zip(ra, rb):
+        if row_a != row_b:
+            for i in range(0, len(row_a), 3):
+                if row_a[i:i + 3] != row_b[i:i + 3]:
+                    count += 1
+                    beyond += any(abs(p - q) > 1 for p, q in zip(row_a[i:i + 3], row_b[i:i + 3]))
+    return count, beyond
+
+
+browser.loopback_up()
+server = browser.Server(folder)
+chromium = browser.Chromium(language="ru-RU")
+try:
+    started = time.monotonic()
+    chromium.page("Page.navigate", url=server.url)
+    check(chromium.wait_for("document.readyState === 'complete'"), "the page loads")
+    box = None
+    while box is None and time.monotonic() - started < 60:
+        box = chromium.evaluate(
+            "(() => { const r = document.getElementById('window').getBoundingClientRect();"
+            " return r.width ? [r.x, r.y, r.width, r.height] : null })()")
+        time.sleep(0.05)
+    check(box is not None and box[2:] == [860, 357], "the window's box is 860 × 357: %s" % box)
+    x0, y0 = box[0], box[1]
+    check(chromium.evaluate("document.title") == "Зэнни", "the page is titled «Зэнни»")
+
+    def screen(name):
+        """Waits for the window to show the reference, or a generous bound."""
+        with open(os.path.join(references, name + ".png"), "rb") as f:
+            reference = pixels(f.read())
+        end = time.monotonic() + 30
+        while True:
+            png = chromium.screenshot(x0, y0, 860, 357)
+            count, beyond = differing(pixels(png), reference)
+            if beyond == 0 or time.monotonic() > end:
+                break
+            time.sleep(0.2)
+        if keep:
+            with open(os.path.join(keep, name + "-web.png"), "wb") as f:
+                f.write(png)
+        check(beyond == 0, "%s: %d pixels differ from the desktop window's, %d by more than "
+              "one step of a colour" % (name, count, beyond))
+
+    def press_move_release(path):
+        """The left button pressed at the first point, moved through the others,
+        released at the last, at a player's pace."""
+        (x, y), rest = path[0], path[1:]
+        chromium.mouse("mouseMoved", x0 + x, y0 + y)
+        chromium.mouse("mousePressed", x0 + x, y0 + y, buttons=1, button="left", clicks=1)
+        for (x, y) in rest:
+            time.sleep(0.05)
+            chromium.mouse("mouseMoved", x0 + x, y0 + y, buttons=1, button="left")
+        chromium.mouse("mouseReleased", x0 + x, y0 + y, buttons=0, button="left", clicks=1)
+        time.sleep(0.3)
+
+    with open(plan_file) as plan:
+        for line in plan:
+            words = line.split()
+            if words[0] == "screen":
+                screen(words[1])
+            elif words[0] == "click":
+                press_move_release([(int(words[1]), int(words[2]))])
+            elif words[0] == "drag":
+                fx, fy, tx, ty = map(int, words[1:5])
+                press_move_release([(fx, fy), ((fx + tx) // 2, (fy + ty) // 2), (tx, ty)])
+
+    # Nothing stored, nothing fetched from elsewhere.
+    chromium.page("Network.enable")
+    check(not chromium.page("Network.getCookies").get("cookies"), "no cookies")
+    check(chromium.evaluate("localStorage.length + sessionStorage.length") == 0,
+          "nothing in local or session storage")
+    check(chromium.evaluate("indexedDB.databases().then(d => d.length)") == 0, "no IndexedDB")
+    check(chromium.evaluate("caches.keys().then(k => k.length)") == 0, "no Cache Storage")
+    outside = [r for r in server.requests if r not in os.listdir(folder)]
+    check(not outside, "nothing fetched but the folder's files: %s" % sorted(set(server.requests)))
+finally:
+    chromium.close()
+    server.close()
+print("%d passed, %d failed" % (len(passes), len(failures)))
+sys.exit(1 if failures else 0)
