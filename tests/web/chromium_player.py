@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 The Zenni developers
 # SPDX-License-Identifier: GPL-2.0-or-later
-"""Plays the web build in Chromium as a player would, by real input events
-(Input.dispatchMouseEvent: presses, moves and releases at the design's
-coordinates), and compares each screen with the desktop window's reference in
-tests/ui/screens. It checks that the page is titled «Зэнни», that the score
+"""Plays the web build in Chromium as a player would, by real input events:
+by mouse (Input.dispatchMouseEvent: presses, moves and releases at the
+design's coordinates), by finger (dispatchTouchEvent) and by keys alone
+(dispatchKeyEvent), and compares each screen with the desktop window's
+reference in tests/ui/screens. It checks that the page is titled «Зэнни», that the score
 reads with the browser language's separator, that nothing was fetched from
 outside the folder, and that the quiz stored nothing (cookies, local and
 session storage, IndexedDB, Cache Storage).
@@ -96,24 +97,41 @@ def differing(a, b):
     return count, beyond
 
 
+# A whole play by keys, as the keyboard test of the window makes one: every
+# question right, one wrong drop (a title by its number, a year by its letter
+# or by the arrows), the statements by Tab and Space. Each key with the screen
+# it must then show, where a reference has it (the references of the board's
+# drops are of the mouse's drops, and the keys leave a box with the focus).
+KEYS = [("space", "question1"), ("в", "question2"), ("б", None), ("в", "board"),
+        ("1", None), ("в", None), ("1", None), ("ArrowUp", None), ("ArrowDown", None),
+        ("ArrowDown", None), ("Enter", None), ("4", None), ("г", None),
+        ("5", None), ("д", None), ("2", None), ("space", "statements"), ("Tab", None),
+        ("space", None), ("Tab", None), ("space", None),
+        ("space", "result")]
+KEY_CODES = {"space": (" ", "Space", 32), "Tab": ("Tab", "Tab", 9), "Enter": ("Enter", "Enter", 13),
+             "ArrowUp": ("ArrowUp", "ArrowUp", 38), "ArrowDown": ("ArrowDown", "ArrowDown", 40)}
+
+
 browser.loopback_up()
 server = browser.Server(folder)
 chromium = browser.Chromium(language="ru-RU")
 try:
-    started = time.monotonic()
-    chromium.page("Page.navigate", url=server.url)
-    check(chromium.wait_for("document.readyState === 'complete'"), "the page loads")
-    box = None
-    while box is None and time.monotonic() - started < 60:
-        box = chromium.evaluate(
-            "(() => { const r = document.getElementById('window').getBoundingClientRect();"
-            " return r.width ? [r.x, r.y, r.width, r.height] : null })()")
-        time.sleep(0.05)
-    check(box is not None and box[2:] == [860, 357], "the window's box is 860 × 357: %s" % box)
-    x0, y0 = box[0], box[1]
-    check(chromium.evaluate("document.title") == "Зэнни", "the page is titled «Зэнни»")
+    def load(what):
+        """The page anew, and where its window lies."""
+        started = time.monotonic()
+        chromium.page("Page.navigate", url=server.url)
+        check(chromium.wait_for("document.readyState === 'complete'"), what + ": the page loads")
+        box = None
+        while box is None and time.monotonic() - started < 60:
+            box = chromium.evaluate(
+                "(() => { const r = document.getElementById('window').getBoundingClientRect();"
+                " return r.width ? [r.x, r.y, r.width, r.height] : null })()")
+            time.sleep(0.05)
+        check(box is not None and box[2:] == [860, 357],
+              what + ": the window's box is 860 × 357: %s" % box)
+        return box[0], box[1]
 
-    def screen(name):
+    def screen(name, play):
         """Waits for the window to show the reference, or a generous bound."""
         with open(os.path.join(references, name + ".png"), "rb") as f:
             reference = pixels(f.read())
@@ -125,12 +143,12 @@ try:
                 break
             time.sleep(0.2)
         if keep:
-            with open(os.path.join(keep, name + "-web.png"), "wb") as f:
+            with open(os.path.join(keep, "%s-%s-web.png" % (play, name)), "wb") as f:
                 f.write(png)
-        check(beyond == 0, "%s: %d pixels differ from the desktop window's, %d by more than "
-              "one step of a colour" % (name, count, beyond))
+        check(beyond == 0, "%s, %s: %d pixels differ from the desktop window's, %d by more "
+              "than one step of a colour" % (play, name, count, beyond))
 
-    def press_move_release(path):
+    def by_mouse(path):
         """The left button pressed at the first point, moved through the others,
         released at the last, at a player's pace."""
         (x, y), rest = path[0], path[1:]
@@ -142,16 +160,52 @@ try:
         chromium.mouse("mouseReleased", x0 + x, y0 + y, buttons=0, button="left", clicks=1)
         time.sleep(0.3)
 
-    with open(plan_file) as plan:
-        for line in plan:
-            words = line.split()
-            if words[0] == "screen":
-                screen(words[1])
-            elif words[0] == "click":
-                press_move_release([(int(words[1]), int(words[2]))])
-            elif words[0] == "drag":
-                fx, fy, tx, ty = map(int, words[1:5])
-                press_move_release([(fx, fy), ((fx + tx) // 2, (fy + ty) // 2), (tx, ty)])
+    def by_finger(path):
+        """A finger put down at the first point, slid through the others, lifted."""
+        (x, y), rest = path[0], path[1:]
+        chromium.page("Input.dispatchTouchEvent", type="touchStart",
+                      touchPoints=[{"x": x0 + x, "y": y0 + y}])
+        for (x, y) in rest:
+            time.sleep(0.05)
+            chromium.page("Input.dispatchTouchEvent", type="touchMove",
+                          touchPoints=[{"x": x0 + x, "y": y0 + y}])
+        chromium.page("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+        time.sleep(0.3)
+
+    def key(name):
+        text, code, number = KEY_CODES.get(name, (name, "", 0))
+        typed = {"text": text} if len(text) == 1 else {}
+        if not number:  # a digit or a letter
+            code = "Digit" + name if name.isdigit() else ""
+            number = ord(name) if name.isdigit() else 0
+        for kind in ("keyDown", "keyUp"):
+            chromium.page("Input.dispatchKeyEvent", type=kind, key=text, code=code,
+                          windowsVirtualKeyCode=number, nativeVirtualKeyCode=number,
+                          **(typed if kind == "keyDown" else {}))
+        time.sleep(0.3)
+
+    for play, move in (("mouse", by_mouse), ("touch", by_finger)):
+        x0, y0 = load(play)
+        if play == "mouse":
+            check(chromium.evaluate("document.title") == "Зэнни", "the page is titled «Зэнни»")
+        with open(plan_file) as plan:
+            for line in plan:
+                words = line.split()
+                if words[0] == "screen":
+                    screen(words[1], play)
+                elif words[0] == "click":
+                    move([(int(words[1]), int(words[2]))])
+                elif words[0] == "drag":
+                    fx, fy, tx, ty = map(int, words[1:5])
+                    move([(fx, fy), ((fx + tx) // 2, (fy + ty) // 2), (tx, ty)])
+
+    # The keyboard alone: no click, not even to give the page the keys.
+    x0, y0 = load("keyboard")
+    screen("start", "keyboard")
+    for name, shows in KEYS:
+        key(name)
+        if shows:
+            screen(shows, "keyboard")
 
     # Nothing stored, nothing fetched from elsewhere.
     chromium.page("Network.enable")
