@@ -7,8 +7,9 @@ design's coordinates), by finger (dispatchTouchEvent) and by keys alone
 (dispatchKeyEvent), and compares each screen with the desktop window's
 reference in tests/ui/screens. It checks that the page is titled «Зэнни», that the score
 reads with the browser language's separator, that nothing was fetched from
-outside the folder, and that the quiz stored nothing (cookies, local and
-session storage, IndexedDB, Cache Storage).
+outside the folder, that the quiz stored nothing (cookies, local and
+session storage, IndexedDB, Cache Storage), and that the page opened from
+disk says it must come from a web server.
 
 Usage: chromium_player.py FOLDER PLAN SCREENS
   FOLDER   the web build (scripts/build-web)
@@ -216,6 +217,14 @@ try:
     check(chromium.evaluate("caches.keys().then(k => k.length)") == 0, "no Cache Storage")
     outside = [r for r in server.requests if r not in os.listdir(folder)]
     check(not outside, "nothing fetched but the folder's files: %s" % sorted(set(server.requests)))
+
+    # Opened from disk, the browser will not let the page load the program; the
+    # page says what to do.
+    chromium.page("Page.navigate",
+                  url="file://" + os.path.abspath(os.path.join(folder, "index.html")))
+    check(chromium.wait_for("document.getElementById('window').textContent"
+                            ".startsWith('Эту страницу нужно открыть с веб-сервера')", 60),
+          "opened from disk, the page says it must come from a web server")
 finally:
     chromium.close()
     server.close()
