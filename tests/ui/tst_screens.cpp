@@ -37,21 +37,26 @@ void ScreensTest::screens_data() {
     QTest::addColumn<int>("answers");
     QTest::addColumn<bool>("holdingATitle");
     QTest::addColumn<bool>("byKeyboard");
-    QTest::addColumn<bool>("overAYear"); // a mouse drag held over the year it goes to
+    QTest::addColumn<bool>("overAYear");    // a mouse drag held over the year it goes to
+    QTest::addColumn<QString>("separator"); // the regional settings' decimal separator
 
-    QTest::newRow("start") << 3 << 0 << 0 << 0 << false << false << false;
-    QTest::newRow("question1") << 3 << 1 << 0 << 0 << false << false << false;
-    QTest::newRow("question2") << 3 << 2 << 0 << 0 << false << false << false;
-    QTest::newRow("question3") << 1 << 3 << 0 << 0 << false << false << false;
-    QTest::newRow("board") << 3 << 4 << 0 << 0 << false << false << false;
-    QTest::newRow("board-dragging") << 3 << 4 << 1 << 0 << true << false << false;
-    QTest::newRow("board-over-a-year") << 3 << 4 << 1 << 0 << true << false << true;
-    QTest::newRow("board-keyboard") << 3 << 4 << 1 << 0 << true << true << false;
-    QTest::newRow("board-two-drops") << 3 << 4 << 2 << 0 << false << false << false;
-    QTest::newRow("statements") << 3 << 4 << 5 << 0 << false << false << false;
-    QTest::newRow("statements-one-answered") << 3 << 4 << 5 << 1 << false << false << false;
-    QTest::newRow("result") << 3 << 4 << 5 << 3 << false << false << false;
-    QTest::newRow("result-lowest") << 0 << 4 << 5 << 3 << false << false << false;
+    QTest::newRow("start") << 3 << 0 << 0 << 0 << false << false << false << ",";
+    QTest::newRow("question1") << 3 << 1 << 0 << 0 << false << false << false << ",";
+    QTest::newRow("question2") << 3 << 2 << 0 << 0 << false << false << false << ",";
+    QTest::newRow("question3") << 1 << 3 << 0 << 0 << false << false << false << ",";
+    QTest::newRow("board") << 3 << 4 << 0 << 0 << false << false << false << ",";
+    QTest::newRow("board-dragging") << 3 << 4 << 1 << 0 << true << false << false << ",";
+    QTest::newRow("board-over-a-year") << 3 << 4 << 1 << 0 << true << false << true << ",";
+    QTest::newRow("board-keyboard") << 3 << 4 << 1 << 0 << true << true << false << ",";
+    QTest::newRow("board-two-drops") << 3 << 4 << 2 << 0 << false << false << false << ",";
+    QTest::newRow("statements") << 3 << 4 << 5 << 0 << false << false << false << ",";
+    QTest::newRow("statements-one-answered") << 3 << 4 << 5 << 1 << false << false << false << ",";
+    QTest::newRow("result") << 3 << 4 << 5 << 3 << false << false << false << ",";
+    QTest::newRow("result-lowest") << 0 << 4 << 5 << 3 << false << false << false << ",";
+    // Every answer right: the score with its fraction, under both separators.
+    QTest::newRow("result-perfect") << 3 << 4 << 5 << 3 << false << false << false << ",";
+    QTest::newRow("result-perfect-decimal-point")
+        << 3 << 4 << 5 << 3 << false << false << false << ".";
 }
 
 void ScreensTest::screens() {
@@ -62,12 +67,15 @@ void ScreensTest::screens() {
     QFETCH(bool, holdingATitle);
     QFETCH(bool, byKeyboard);
     QFETCH(bool, overAYear);
+    QFETCH(QString, separator);
 
-    WindowDriver driver;
-    // The lowest run gets every answer wrong; the others get them right, but for
-    // one wrong drop (the second) so that the board shows both verdicts.
+    WindowDriver driver(separator.toStdString());
+    // The lowest run gets every answer wrong; the perfect runs get them all
+    // right; the others get them right but for one wrong drop (the second), so
+    // that the board shows both verdicts.
     const bool lowest = rightQuestions == 0;
-    const auto plan = planRun(rightQuestions, lowest ? 1 : 4, lowest ? 0 : 3);
+    const bool perfect = QByteArray(QTest::currentDataTag()).startsWith("result-perfect");
+    const auto plan = planRun(rightQuestions, lowest ? 1 : perfect ? 5 : 4, lowest ? 0 : 3);
     driver.play(plan.startAndQuestions, std::size_t(clicks));
     if (holdingATitle && byKeyboard) {
         // "2" picks up the second title; Down moves the mark to the second year.

@@ -104,6 +104,16 @@ class Chromium:
                                  flatten=True)["sessionId"]
         self.page("Page.enable")
         self.page("Runtime.enable")
+        self.set_language(language)
+
+    def set_language(self, language):
+        """The browser's language for the pages opened next: navigator.language,
+        which the toolkit takes the player's locale from (the Accept-Language
+        of the user agent), and the locale of Intl."""
+        agent = self.evaluate("navigator.userAgent")
+        self.page("Emulation.setUserAgentOverride", userAgent=agent,
+                  acceptLanguage=language + "," + language.split("-")[0])
+        self.page("Emulation.setLocaleOverride")
         self.page("Emulation.setLocaleOverride", locale=language)
 
     def _send(self, message):

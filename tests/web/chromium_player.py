@@ -109,6 +109,12 @@ KEYS = [("space", "question1"), ("в", "question2"), ("б", None), ("в", "board
         ("5", None), ("д", None), ("2", None), ("space", "statements"), ("Tab", None),
         ("space", None), ("Tab", None), ("space", None),
         ("space", "result")]
+# Every answer right, by keys: each title by its number onto its year by its
+# letter. The score then has a fraction, written with the language's separator.
+PERFECT_KEYS = [("space", "question1"), ("в", "question2"), ("б", None), ("в", "board"),
+                ("1", None), ("а", None), ("2", None), ("б", None), ("3", None), ("в", None),
+                ("4", None), ("г", None), ("5", None), ("д", "statements"), ("Tab", None),
+                ("space", None), ("Tab", None), ("space", None), ("space", None)]
 KEY_CODES = {"space": (" ", "Space", 32), "Tab": ("Tab", "Tab", 9), "Enter": ("Enter", "Enter", 13),
              "ArrowUp": ("ArrowUp", "ArrowUp", 38), "ArrowDown": ("ArrowDown", "ArrowDown", 40)}
 
@@ -207,6 +213,19 @@ try:
         key(name)
         if shows:
             screen(shows, "keyboard")
+
+    # A perfect play under two languages: «5,2» under Russian, «5.2» under
+    # American English, each the desktop window's with that separator.
+    for language, reference in (("ru-RU", "result-perfect"),
+                                ("en-US", "result-perfect-decimal-point")):
+        chromium.set_language(language)
+        x0, y0 = load("perfect, " + language)
+        screen("start", "perfect, " + language)
+        for name, shows in PERFECT_KEYS:
+            key(name)
+            if shows:
+                screen(shows, "perfect, " + language)
+        screen(reference, "perfect, " + language)
 
     # Nothing stored, nothing fetched from elsewhere.
     chromium.page("Network.enable")
