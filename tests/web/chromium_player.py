@@ -8,8 +8,9 @@ design's coordinates), by finger (dispatchTouchEvent) and by keys alone
 reference in tests/ui/screens. It checks that the page is titled «Зэнни», that the score
 reads with the browser language's separator, that nothing was fetched from
 outside the folder, that the quiz stored nothing (cookies, local and
-session storage, IndexedDB, Cache Storage), and that the page opened from
-disk says it must come from a web server.
+session storage, IndexedDB, Cache Storage), that a screen reader finds the
+controls as the toolkit mirrors them (the start button, the boxes), and that
+the page opened from disk says it must come from a web server.
 
 Usage: chromium_player.py FOLDER PLAN SCREENS
   FOLDER   the web build (scripts/build-web)
@@ -191,6 +192,14 @@ try:
                           **(typed if kind == "keyDown" else {}))
         time.sleep(0.3)
 
+    def accessible():
+        """The page's accessibility tree as a screen reader reads it: each node
+        that is not ignored, as (role, name)."""
+        chromium.page("Accessibility.enable")
+        nodes = chromium.page("Accessibility.getFullAXTree")["nodes"]
+        return [(n.get("role", {}).get("value"), n.get("name", {}).get("value", ""))
+                for n in nodes if not n.get("ignored")]
+
     for play, move in (("mouse", by_mouse), ("touch", by_finger)):
         x0, y0 = load(play)
         if play == "mouse":
@@ -200,6 +209,16 @@ try:
                 words = line.split()
                 if words[0] == "screen":
                     screen(words[1], play)
+                    if play == "mouse" and words[1] == "start":
+                        # The page has turned the toolkit's mirror on, and
+                        # pressed nothing in the quiz doing so.
+                        tree = accessible()
+                        check(("button", "СТАРТ") in tree, "a screen reader finds the button "
+                              "«СТАРТ», with no switch to find first")
+                        screen("start", play)
+                    elif play == "mouse" and words[1] == "statements":
+                        boxes = [node for node in accessible() if node[0] == "checkbox"]
+                        check(len(boxes) == 6, "a screen reader finds six check boxes: %s" % boxes)
                 elif words[0] == "click":
                     move([(int(words[1]), int(words[2]))])
                 elif words[0] == "drag":
