@@ -4,6 +4,7 @@
 #include "quiz/Routes.h"
 #include "ui/Appearance.h"
 #include "ui/FormWindow.h"
+#include "ui/PageMirror.h"
 #include "ui/RegionalSettings.h"
 #include "ui/SessionBus.h"
 #include "ui/WaylandFrame.h"
@@ -43,6 +44,7 @@ int main(int argc, char* argv[]) {
         // In a browser the window fills the box the page keeps for it, at its
         // own size, with no title bar of the toolkit's drawing around it.
         topLevel->showFullScreen();
+        zenni::ui::mirrorInPage(*topLevel);
     } else {
         topLevel->show();
     }

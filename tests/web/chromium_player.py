@@ -8,13 +8,16 @@ design's coordinates), by finger (dispatchTouchEvent) and by keys alone
 reference in tests/ui/screens. It checks that the page is titled «Зэнни», that the score
 reads with the browser language's separator, that nothing was fetched from
 outside the folder, that the quiz stored nothing (cookies, local and
-session storage, IndexedDB, Cache Storage), that a screen reader finds the
-controls as the toolkit mirrors them (the start button, the boxes), and that
-the page opened from disk says it must come from a web server.
+session storage, IndexedDB, Cache Storage), that after each move of the
+mouse's play a screen reader finds in the page's accessibility tree what it
+finds in the desktop window after the same move (each control with its role
+and name, the focus, each notice once in a live log), and that the page opened
+from disk says it must come from a web server.
 
 Usage: chromium_player.py FOLDER PLAN SCREENS
   FOLDER   the web build (scripts/build-web)
-  PLAN     the moves, as web_plan prints them
+  PLAN     the plays, as web_plan prints them: the pointer's (played by mouse
+           and by finger), a mixed one and a perfect one by keys
   SCREENS  the references (tests/ui/screens)
 ZENNI_WEB_SCREENS=DIR keeps what the browser showed."""
 import os
@@ -99,23 +102,7 @@ def differing(a, b):
     return count, beyond
 
 
-# A whole play by keys, as the keyboard test of the window makes one: every
-# question right, one wrong drop (a title by its number, a year by its letter
-# or by the arrows), the statements by Tab and Space. Each key with the screen
-# it must then show, where a reference has it (the references of the board's
-# drops are of the mouse's drops, and the keys leave a box with the focus).
-KEYS = [("space", "question1"), ("в", "question2"), ("б", None), ("в", "board"),
-        ("1", None), ("в", None), ("1", None), ("ArrowUp", None), ("ArrowDown", None),
-        ("ArrowDown", None), ("Enter", None), ("4", None), ("г", None),
-        ("5", None), ("д", None), ("2", None), ("space", "statements"), ("Tab", None),
-        ("space", None), ("Tab", None), ("space", None),
-        ("space", "result")]
-# Every answer right, by keys: each title by its number onto its year by its
-# letter. The score then has a fraction, written with the language's separator.
-PERFECT_KEYS = [("space", "question1"), ("в", "question2"), ("б", None), ("в", "board"),
-                ("1", None), ("а", None), ("2", None), ("б", None), ("3", None), ("в", None),
-                ("4", None), ("г", None), ("5", None), ("д", "statements"), ("Tab", None),
-                ("space", None), ("Tab", None), ("space", None), ("space", None)]
+# The keys the plan names that are not typed as themselves.
 KEY_CODES = {"space": (" ", "Space", 32), "Tab": ("Tab", "Tab", 9), "Enter": ("Enter", "Enter", 13),
              "ArrowUp": ("ArrowUp", "ArrowUp", 38), "ArrowDown": ("ArrowDown", "ArrowDown", 40)}
 
@@ -192,59 +179,131 @@ try:
                           **(typed if kind == "keyDown" else {}))
         time.sleep(0.3)
 
-    def accessible():
-        """The page's accessibility tree as a screen reader reads it: each node
-        that is not ignored, as (role, name)."""
+    def words(text):
+        return " ".join(text.replace("\\n", " ").split())
+
+    def hearing():
+        """What a screen reader gets of the window from the page's
+        accessibility tree: the controls inside the window's application, in
+        order, as (role, name); the focused one's; and the log's notices."""
         chromium.page("Accessibility.enable")
-        nodes = chromium.page("Accessibility.getFullAXTree")["nodes"]
-        return [(n.get("role", {}).get("value"), n.get("name", {}).get("value", ""))
-                for n in nodes if not n.get("ignored")]
+        nodes = {n["nodeId"]: n for n in chromium.page("Accessibility.getFullAXTree")["nodes"]}
 
-    for play, move in (("mouse", by_mouse), ("touch", by_finger)):
+        def role(n):
+            return n.get("role", {}).get("value")
+
+        def name(n):
+            return words(n.get("name", {}).get("value", ""))
+
+        def below(n, roles):
+            for child in n.get("childIds", []):
+                c = nodes.get(child)
+                if c is None:
+                    continue
+                if not c.get("ignored") and role(c) in roles:
+                    yield c
+                else:
+                    yield from below(c, roles)
+        controls, focus, notices, live = [], None, [], None
+        for n in nodes.values():
+            if any(p["name"] == "focused" and p["value"].get("value")
+                   for p in n.get("properties", [])):
+                focus = (role(n), name(n))
+            if role(n) == "application" and not n.get("ignored"):
+                controls = [(role(c), name(c)) for c in
+                            below(n, ("button", "checkbox", "image", "StaticText"))]
+                controls = [c for c in controls if c[1]]
+            if role(n) == "log":
+                live = [p["value"].get("value") for p in n.get("properties", [])
+                        if p["name"] == "live"]
+                notices = [name(t) for t in below(n, ("StaticText",))]
+        # How many notices were told in all, the log keeping only the last few.
+        # (The toolkit keeps its part of the page in a shadow tree.)
+        told = chromium.evaluate(
+            "(() => { const find = (n) => n.id === 'zenni-news' ? n : [n.shadowRoot,"
+            " ...n.children].filter(Boolean).map(find).find(Boolean) || null;"
+            " const log = find(document.getElementById('window'));"
+            " const last = log && log.lastElementChild;"
+            " return last ? Number(last.id.split('-').pop()) : 0 })()")
+        return controls, focus, notices, live, told
+
+    def expect_hearing(play, step, expected, seen):
+        """Waits for the page to give a screen reader what the desktop window
+        gives for the same step; `seen` is how many notices came before it."""
+        end = time.monotonic() + 15
+        while True:
+            controls, focus, notices, live, told = hearing()
+            got = (controls, focus, notices[len(notices) - (told - seen):] if told > seen else [])
+            if got == expected or time.monotonic() > end:
+                break
+            time.sleep(0.2)
+        check(got[0] == expected[0], "%s, %s: each control named with its role: %s"
+              % (play, step, "as the window's" if got[0] == expected[0] else
+                 "%s, not %s" % (got[0], expected[0])))
+        check(got[1] == expected[1], "%s, %s: the focus on %s%s"
+              % (play, step, expected[1], "" if got[1] == expected[1] else ", not " + str(got[1])))
+        check(got[2] == expected[2] and live == ["polite"],
+              "%s, %s: the news in the log once, in order: %s%s"
+              % (play, step, expected[2], "" if got[2] == expected[2] else
+                 ", not %s (live: %s)" % (got[2], live)))
+        return told
+
+    def perform(play, lines, move=None, listen=True, references_as=None):
+        """Plays one of the plan's plays on a page loaded anew: each move, the
+        screens compared, and, if `listen`, what a screen reader gets after
+        each move (checked first on the start screen: with no switch to find)."""
+        global x0, y0
         x0, y0 = load(play)
-        if play == "mouse":
-            check(chromium.evaluate("document.title") == "Зэнни", "the page is titled «Зэнни»")
-        with open(plan_file) as plan:
-            for line in plan:
-                words = line.split()
-                if words[0] == "screen":
-                    screen(words[1], play)
-                    if play == "mouse" and words[1] == "start":
-                        # The page has turned the toolkit's mirror on, and
-                        # pressed nothing in the quiz doing so.
-                        tree = accessible()
-                        check(("button", "СТАРТ") in tree, "a screen reader finds the button "
-                              "«СТАРТ», with no switch to find first")
-                        screen("start", play)
-                    elif play == "mouse" and words[1] == "statements":
-                        boxes = [node for node in accessible() if node[0] == "checkbox"]
-                        check(len(boxes) == 6, "a screen reader finds six check boxes: %s" % boxes)
-                elif words[0] == "click":
-                    move([(int(words[1]), int(words[2]))])
-                elif words[0] == "drag":
-                    fx, fy, tx, ty = map(int, words[1:5])
-                    move([(fx, fy), ((fx + tx) // 2, (fy + ty) // 2), (tx, ty)])
+        step, expected, seen, moves = "start", ([], None, []), 0, 0
+        for line in lines + ["end"]:
+            fields = line.split("\t")
+            if fields[0] == "control":
+                expected[0].append((fields[1], words(fields[2])))
+                continue
+            if fields[0] == "focus":
+                expected = (expected[0], (fields[1], words(fields[2])), expected[2])
+                continue
+            if fields[0] == "heard":
+                expected[2].append(words(fields[1]))
+                continue
+            if listen and expected[1] is not None:
+                seen = expect_hearing(play, step, expected, seen)
+            expected = ([], None, [])
+            command = line.split()
+            if command[0] in ("click", "drag", "key"):
+                moves += 1
+                step = "move %d, %s" % (moves, line)
+            if command[0] == "screen":
+                screen((references_as or {}).get(command[1], command[1]), play)
+            elif command[0] == "click":
+                move([(int(command[1]), int(command[2]))])
+            elif command[0] == "drag":
+                fx, fy, tx, ty = map(int, command[1:5])
+                move([(fx, fy), ((fx + tx) // 2, (fy + ty) // 2), (tx, ty)])
+            elif command[0] == "key":
+                key(command[1])
 
+    plays, current = {}, None
+    with open(plan_file) as f:
+        for line in f.read().splitlines():
+            if line.startswith("play "):
+                current = plays.setdefault(line.split()[1], [])
+            else:
+                current.append(line)
+
+    # By mouse and by finger; the page is titled «Зэнни».
+    perform("mouse", plays["pointer"], by_mouse)
+    check(chromium.evaluate("document.title") == "Зэнни", "the page is titled «Зэнни»")
+    perform("touch", plays["pointer"], by_finger, listen=False)
     # The keyboard alone: no click, not even to give the page the keys.
-    x0, y0 = load("keyboard")
-    screen("start", "keyboard")
-    for name, shows in KEYS:
-        key(name)
-        if shows:
-            screen(shows, "keyboard")
-
+    perform("keyboard", plays["keys"])
     # A perfect play under two languages: «5,2» under Russian, «5.2» under
-    # American English, each the desktop window's with that separator.
-    for language, reference in (("ru-RU", "result-perfect"),
-                                ("en-US", "result-perfect-decimal-point")):
-        chromium.set_language(language)
-        x0, y0 = load("perfect, " + language)
-        screen("start", "perfect, " + language)
-        for name, shows in PERFECT_KEYS:
-            key(name)
-            if shows:
-                screen(shows, "perfect, " + language)
-        screen(reference, "perfect, " + language)
+    # American English, each the desktop window's with that separator (whose
+    # names the desktop's play, in Russian, does not give).
+    perform("perfect, ru-RU", plays["perfect-keys"])
+    chromium.set_language("en-US")
+    perform("perfect, en-US", plays["perfect-keys"], listen=False,
+            references_as={"result-perfect": "result-perfect-decimal-point"})
 
     # Nothing stored, nothing fetched from elsewhere.
     chromium.page("Network.enable")

@@ -1,16 +1,31 @@
 // SPDX-FileCopyrightText: 2026 The Zenni developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 //
-// The play that tests/web/chromium_player.py makes in a browser, one line a
-// move, in window pixels at the design's coordinates: "click X Y", "drag X Y
-// X2 Y2", and "screen NAME" where the window must look as the reference of
-// that name in tests/ui/screens (the same plan as tst_screens': every answer
-// right but one drop, so that the board shows both verdicts).
+// The plays that tests/web/chromium_player.py makes in a browser, each
+// headed "play NAME", one line a move: "click X Y" and "drag X Y X2 Y2" in
+// window pixels at the design's coordinates, "key NAME", and "screen NAME"
+// where the window must look as the reference of that name in
+// tests/ui/screens. The pointer's play is tst_screens' (every answer right but
+// one drop, so that the board shows both verdicts); then a mixed play by keys
+// and a perfect one.
+//
+// Each move is also played on the desktop window, and what a screen reader
+// then gets of it follows the move, in lines of tab-separated fields, to be
+// found the same in the browser:
+//   "control ROLE NAME"  each control shown, in the browser's role names;
+//   "focus ROLE NAME"    the control, or the window ("application"), with the focus;
+//   "heard TEXT"         each notice told, in order ("\n" standing for a new line).
+// Run under the offscreen platform.
 //   web_plan
 #include "support/RunPlan.h"
 #include "support/WindowDriver.h"
 
+#include <QAccessible>
+#include <QApplication>
+
 #include <cstdio>
+#include <map>
+#include <utility>
 
 using zenni::testing::planRun;
 using zenni::testing::Step;
@@ -18,7 +33,54 @@ using zenni::testing::WindowDriver;
 
 namespace {
 
-void print(const Step& step) {
+// What a browser's screen reader should meet for each kind of control: the
+// start button a button, the boxes check boxes, captions as text, the pictures
+// and the drawn lines as images.
+const char* browserRole(QAccessible::Role role) {
+    switch (role) {
+    case QAccessible::Button:
+        return "button";
+    case QAccessible::CheckBox:
+        return "checkbox";
+    case QAccessible::StaticText:
+        return "StaticText";
+    default:
+        return "image";
+    }
+}
+
+std::string oneLine(const QString& text) {
+    return QString(text).replace(QLatin1Char('\n'), QLatin1String("\\n")).toStdString();
+}
+
+void printHearing(WindowDriver& driver) {
+    const QStringList heard = driver.takeNotices();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&driver.form());
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface* control = window->child(i);
+        // (A label with no caption has nothing to read.)
+        if (control && !control->state().invisible &&
+            control->role() != QAccessible::Notification &&
+            !(control->role() == QAccessible::StaticText &&
+              control->text(QAccessible::Name).trimmed().isEmpty())) {
+            std::printf("control\t%s\t%s\n", browserRole(control->role()),
+                        oneLine(control->text(QAccessible::Name)).c_str());
+        }
+    }
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || focused == &driver.form()) {
+        std::printf("focus\tapplication\t%s\n", oneLine(window->text(QAccessible::Name)).c_str());
+    } else {
+        QAccessibleInterface* control = QAccessible::queryAccessibleInterface(focused);
+        std::printf("focus\t%s\t%s\n", browserRole(control->role()),
+                    oneLine(control->text(QAccessible::Name)).c_str());
+    }
+    for (const QString& notice : heard) {
+        std::printf("heard\t%s\n", oneLine(notice).c_str());
+    }
+}
+
+void play(WindowDriver& driver, const Step& step) {
     const QPoint from = WindowDriver::centreOf(step.control);
     if (step.onto) {
         const QPoint onto = WindowDriver::centreOf(*step.onto);
@@ -26,34 +88,135 @@ void print(const Step& step) {
     } else {
         std::printf("click %d %d\n", from.x(), from.y());
     }
+    driver.play(step);
+    printHearing(driver);
 }
 
-} // namespace
+// A play by keys alone: each key as the browser test names it, and the
+// screen it must then show, where a reference has it (the references of the
+// board's drops are of the mouse's drops, and the keys leave a box with the
+// focus).
+struct Key {
+    const char* name;
+    const char* shows = nullptr;
+};
 
-int main() {
+// Every question right, one wrong drop (a title by its number, a year by its
+// letter or by the arrows), the statements by Tab and Space, as the keyboard
+// test of the window plays.
+const Key kMixedKeys[] = {
+    {"space", "question1"},
+    {"в", "question2"},
+    {"б"},
+    {"в", "board"},
+    {"1"},
+    {"в"},
+    {"1"},
+    {"ArrowUp"},
+    {"ArrowDown"},
+    {"ArrowDown"},
+    {"Enter"},
+    {"4"},
+    {"г"},
+    {"5"},
+    {"д"},
+    {"2"},
+    {"space", "statements"},
+    {"Tab"},
+    {"space"},
+    {"Tab"},
+    {"space"},
+    {"space", "result"},
+};
+// Every answer right, each title by its number onto its year by its letter:
+// the score has a fraction, written with the language's separator.
+const Key kPerfectKeys[] = {
+    {"space", "question1"},
+    {"в", "question2"},
+    {"б"},
+    {"в", "board"},
+    {"1"},
+    {"а"},
+    {"2"},
+    {"б"},
+    {"3"},
+    {"в"},
+    {"4"},
+    {"г"},
+    {"5"},
+    {"д", "statements"},
+    {"Tab"},
+    {"space"},
+    {"Tab"},
+    {"space"},
+    {"space", "result-perfect"},
+};
+
+void press(WindowDriver& driver, const Key& key) {
+    std::printf("key %s\n", key.name);
+    const QString name = QString::fromUtf8(key.name);
+    static const std::map<QString, std::pair<Qt::Key, QString>> named = {
+        {QStringLiteral("space"), {Qt::Key_Space, QStringLiteral(" ")}},
+        {QStringLiteral("Tab"), {Qt::Key_Tab, QStringLiteral("\t")}},
+        {QStringLiteral("Enter"), {Qt::Key_Return, QStringLiteral("\r")}},
+        {QStringLiteral("ArrowUp"), {Qt::Key_Up, QString()}},
+        {QStringLiteral("ArrowDown"), {Qt::Key_Down, QString()}},
+    };
+    if (const auto it = named.find(name); it != named.end()) {
+        driver.pressKey(it->second.first, it->second.second);
+    } else {
+        driver.type(name.front());
+    }
+    printHearing(driver);
+    if (key.shows) {
+        std::printf("screen %s\n", key.shows);
+    }
+}
+
+template <std::size_t N> void playKeys(const char* play, const Key (&keys)[N]) {
+    WindowDriver driver;
+    std::printf("play %s\nscreen start\n", play);
+    printHearing(driver);
+    for (const Key& key : keys) {
+        press(driver, key);
+    }
+}
+
+void playByPointer() {
+    WindowDriver driver;
     const auto plan = planRun(3, 4, 3);
     // (The reference of the third question shows a wrong answer's verdict.)
     const char* const afterClicks[] = {"question1", "question2", nullptr, "board"};
-    std::printf("screen start\n");
+    std::printf("play pointer\nscreen start\n");
+    printHearing(driver);
     for (std::size_t i = 0; i < plan.startAndQuestions.size(); ++i) {
-        print(plan.startAndQuestions[i]);
+        play(driver, plan.startAndQuestions[i]);
         if (afterClicks[i]) {
             std::printf("screen %s\n", afterClicks[i]);
         }
     }
     for (std::size_t i = 0; i < plan.drops.size(); ++i) {
-        print(plan.drops[i]);
+        play(driver, plan.drops[i]);
         if (i == 1) {
             std::printf("screen board-two-drops\n");
         }
     }
     std::printf("screen statements\n");
     for (std::size_t i = 0; i < plan.statements.size(); ++i) {
-        print(plan.statements[i]);
+        play(driver, plan.statements[i]);
         if (i == 0) {
             std::printf("screen statements-one-answered\n");
         }
     }
     std::printf("screen result\n");
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    playByPointer();
+    playKeys("keys", kMixedKeys);
+    playKeys("perfect-keys", kPerfectKeys);
     return 0;
 }
