@@ -85,6 +85,11 @@ int main(int argc, char* argv[]) {
     start.setFont(bold(24));
     start.setFocus();
 
-    window.show();
+    if (QGuiApplication::platformName() == QLatin1String("wasm")) {
+        // As the quiz shows itself in a browser: filling the page's box for it.
+        window.showFullScreen();
+    } else {
+        window.show();
+    }
     return app.exec();
 }

@@ -14,8 +14,9 @@ finds in the desktop window after the same move (each control with its role
 and name, the focus, each notice once in a live log), and that the page opened
 from disk says it must come from a web server.
 
-Usage: chromium_player.py FOLDER PLAN SCREENS
+Usage: chromium_player.py FOLDER PAGE PLAN SCREENS
   FOLDER   the web build (scripts/build-web)
+  PAGE     the same as one page, which is played from disk
   PLAN     the plays, as web_plan prints them: the pointer's (played by mouse
            and by finger), a mixed one and a perfect one by keys
   SCREENS  the references (tests/ui/screens)
@@ -30,7 +31,7 @@ sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser  # noqa: E402
 
-folder, plan_file, references = sys.argv[1:4]
+folder, single_page, plan_file, references = sys.argv[1:5]
 keep = os.environ.get("ZENNI_WEB_SCREENS")
 passes, failures = [], []
 
@@ -111,10 +112,10 @@ browser.loopback_up()
 server = browser.Server(folder)
 chromium = browser.Chromium(language="ru-RU")
 try:
-    def load(what):
+    def load(what, url=None):
         """The page anew, and where its window lies."""
         started = time.monotonic()
-        chromium.page("Page.navigate", url=server.url)
+        chromium.page("Page.navigate", url=url or server.url)
         check(chromium.wait_for("document.readyState === 'complete'"), what + ": the page loads")
         box = None
         while box is None and time.monotonic() - started < 60:
@@ -248,12 +249,12 @@ try:
                  ", not %s (live: %s)" % (got[2], live)))
         return told
 
-    def perform(play, lines, move=None, listen=True, references_as=None):
+    def perform(play, lines, move=None, listen=True, references_as=None, url=None):
         """Plays one of the plan's plays on a page loaded anew: each move, the
         screens compared, and, if `listen`, what a screen reader gets after
         each move (checked first on the start screen: with no switch to find)."""
         global x0, y0
-        x0, y0 = load(play)
+        x0, y0 = load(play, url)
         step, expected, seen, moves = "start", ([], None, []), 0, 0
         for line in lines + ["end"]:
             fields = line.split("\t")
@@ -304,6 +305,12 @@ try:
     chromium.set_language("en-US")
     perform("perfect, en-US", plays["perfect-keys"], listen=False,
             references_as={"result-perfect": "result-perfect-decimal-point"})
+
+    # The one page, opened from disk as by a double click, plays the same.
+    requested = len(server.requests)
+    perform("one page from disk", plays["keys"], listen=False,
+            url="file://" + os.path.abspath(single_page))
+    check(len(server.requests) == requested, "the one page asks the server for nothing")
 
     # Nothing stored, nothing fetched from elsewhere.
     chromium.page("Network.enable")
