@@ -181,3 +181,100 @@ class Chromium:
         except subprocess.TimeoutExpired:
             self.process.kill()
         subprocess.run(["rm", "-rf", self.profile])
+
+
+class Firefox:
+    """Headless Firefox, one page, driven over Marionette: its own protocol, in
+    which each message is its JSON text's length, a colon, and the text, on a
+    loopback port that the browser writes into its profile."""
+
+    def __init__(self, language="ru-RU", width=1280, height=800):
+        self.profile = tempfile.mkdtemp()
+        with open(os.path.join(self.profile, "user.js"), "w") as prefs:
+            for name, value in (("marionette.port", 0), ("intl.accept_languages", language),
+                                ("browser.shell.checkDefaultBrowser", False),
+                                ("datareporting.policy.dataSubmissionEnabled", False),
+                                ("app.update.auto", False), ("browser.startup.page", 0),
+                                ("layout.css.devPixelsPerPx", "1.0")):
+                prefs.write("user_pref(%s, %s);\n" % (json.dumps(name), json.dumps(value)))
+        self.process = subprocess.Popen(
+            ["firefox-esr", "--headless", "--marionette", "--no-remote", "--profile", self.profile,
+             "--window-size", "%d,%d" % (width, height), "about:blank"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        port_file = os.path.join(self.profile, "MarionetteActivePort")
+        end = time.monotonic() + 120
+        while not os.path.exists(port_file):
+            if time.monotonic() > end or self.process.poll() is not None:
+                raise RuntimeError("Firefox opened no Marionette port")
+            time.sleep(0.1)
+        time.sleep(0.2)  # the port written whole
+        with open(port_file) as f:
+            port = int(f.read().strip())
+        self.socket = socket.create_connection(("127.0.0.1", port), timeout=120)
+        self._buffer = b""
+        self._next = 0
+        self._receive()  # the greeting
+        self.call("WebDriver:NewSession", capabilities={"pageLoadStrategy": "normal"})
+
+    def _receive(self):
+        while b":" not in self._buffer:
+            self._buffer += self._read()
+        length, rest = self._buffer.split(b":", 1)
+        while len(rest) < int(length):
+            rest += self._read()
+        message, self._buffer = rest[:int(length)], rest[int(length):]
+        return json.loads(message)
+
+    def _read(self):
+        chunk = self.socket.recv(1 << 20)
+        if not chunk:
+            raise RuntimeError("Firefox ended")
+        return chunk
+
+    def call(self, command, **params):
+        self._next += 1
+        text = json.dumps([0, self._next, command, params]).encode()
+        self.socket.sendall(b"%d:%s" % (len(text), text))
+        while True:
+            kind, ident, error, result = self._receive()
+            if kind == 1 and ident == self._next:
+                if error:
+                    raise RuntimeError("%s: %s" % (command, error))
+                return result
+
+    def evaluate(self, script):
+        """The value of a function body's `return`."""
+        return self.call("WebDriver:ExecuteScript", script=script, args=[])["value"]
+
+    def wait_for(self, script, seconds=120):
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            if self.evaluate(script):
+                return True
+            time.sleep(0.1)
+        return False
+
+    def screenshot(self):
+        """The page's viewport, as PNG bytes."""
+        return base64.b64decode(self.call("WebDriver:TakeScreenshot", full=False,
+                                          hash=False)["value"])
+
+    def click(self, x, y):
+        """The mouse's left button pressed and released at a point of the viewport."""
+        self.call("WebDriver:PerformActions", actions=[{
+            "type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"},
+            "actions": [{"type": "pointerMove", "x": x, "y": y, "duration": 0},
+                        {"type": "pointerDown", "button": 0}, {"type": "pause", "duration": 50},
+                        {"type": "pointerUp", "button": 0}]}])
+        self.call("WebDriver:ReleaseActions")
+
+    def close(self):
+        try:
+            self.call("Marionette:Quit")
+        except (RuntimeError, OSError):
+            pass
+        try:
+            self.process.wait(30)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+        subprocess.run(["rm", "-rf", self.profile])

@@ -22,14 +22,13 @@ Usage: chromium_player.py FOLDER PAGE PLAN SCREENS
   SCREENS  the references (tests/ui/screens)
 ZENNI_WEB_SCREENS=DIR keeps what the browser showed."""
 import os
-import struct
 import sys
 import time
-import zlib
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser  # noqa: E402
+from pixels import differing, pixels  # noqa: E402
 
 folder, single_page, plan_file, references = sys.argv[1:5]
 keep = os.environ.get("ZENNI_WEB_SCREENS")
@@ -39,68 +38,6 @@ passes, failures = [], []
 def check(condition, what):
     print(("ok   " if condition else "FAIL ") + what, flush=True)
     (passes if condition else failures).append(what)
-
-
-def pixels(png):
-    """The RGB pixels of an 8-bit, non-interlaced PNG: (width, height, rows)."""
-    assert png[:8] == b"\x89PNG\r\n\x1a\n"
-    at, data, header = 8, b"", None
-    while at < len(png):
-        length, kind = struct.unpack(">I4s", png[at:at + 8])
-        chunk = png[at + 8:at + 8 + length]
-        if kind == b"IHDR":
-            header = struct.unpack(">IIBBBBB", chunk)
-        elif kind == b"IDAT":
-            data += chunk
-        at += 12 + length
-    width, height, depth, colour, _, _, interlace = header
-    assert depth == 8 and interlace == 0 and colour in (2, 6), header
-    channels = 3 if colour == 2 else 4
-    raw = zlib.decompress(data)
-    stride = width * channels
-    rows, previous = [], bytearray(stride)
-    for y in range(height):
-        kind = raw[y * (stride + 1)]
-        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        if kind == 2:
-            line = bytearray((a + b) & 255 for a, b in zip(line, previous))
-        elif kind:
-            for i in range(stride):
-                left = line[i - channels] if i >= channels else 0
-                up = previous[i]
-                corner = previous[i - channels] if i >= channels else 0
-                if kind == 1:
-                    line[i] = (line[i] + left) & 255
-                elif kind == 3:
-                    line[i] = (line[i] + (left + up) // 2) & 255
-                else:
-                    p = left + up - corner
-                    pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
-                    line[i] = (line[i] + (left if pa <= pb and pa <= pc else
-                                          up if pb <= pc else corner)) & 255
-        previous = line
-        rows.append(bytes(line) if channels == 3 else
-                    bytes(b for i in range(0, stride, 4) for b in line[i:i + 3]))
-    return width, height, rows
-
-
-def differing(a, b):
-    """How many pixels of `a` and `b` differ at all, and by more than one step
-    of one colour: the toolkit's blending of text's edges rounds one way with
-    the processor's vector instructions, which the desktop build uses, and may
-    round the other way in its portable form, which WebAssembly gets."""
-    wa, ha, ra = a
-    wb, hb, rb = b
-    if (wa, ha) != (wb, hb):
-        return wa * ha, wa * ha
-    count = beyond = 0
-    for row_a, row_b in zip(ra, rb):
-        if row_a != row_b:
-            for i in range(0, len(row_a), 3):
-                if row_a[i:i + 3] != row_b[i:i + 3]:
-                    count += 1
-                    beyond += any(abs(p - q) > 1 for p, q in zip(row_a[i:i + 3], row_b[i:i + 3]))
-    return count, beyond
 
 
 # The keys the plan names that are not typed as themselves.
@@ -305,6 +242,19 @@ try:
     chromium.set_language("en-US")
     perform("perfect, en-US", plays["perfect-keys"], listen=False,
             references_as={"result-perfect": "result-perfect-decimal-point"})
+
+    # A screen reader presses a control by its copy in the page, with a click
+    # on the copy (as Chromium does for its default action): «СТАРТ» by its
+    # copy starts the quiz.
+    x0, y0 = load("pressed by its copy")
+    screen("start", "pressed by its copy")
+    chromium.evaluate(
+        "(() => { const find = (n) => n.id === 'zenni-window' ? n : [n.shadowRoot,"
+        " ...n.children].filter(Boolean).map(find).find(Boolean) || null;"
+        " const copy = [...find(document.getElementById('window')).children]"
+        ".find(c => c.getAttribute('role') === 'button'"
+        " && c.getAttribute('aria-label') === 'СТАРТ'); copy.click(); })()")
+    screen("question1", "pressed by its copy")
 
     # The one page, opened from disk as by a double click, plays the same.
     requested = len(server.requests)
