@@ -180,7 +180,11 @@ QStringList WindowDriver::takeNotices(int wait) {
         return notices;
     };
     (void)QTest::qWaitFor([&] { return !fresh().isEmpty(); }, wait);
-    QTest::qWait(30); // a second notice for the same step would come now
+    // A second notice for the same step comes with a screen that a timer
+    // brings: once none is due, and the window has told it (a slow or busy
+    // machine may take far longer than the timer's interval).
+    (void)QTest::qWaitFor([&] { return model_.dueTimers().empty(); }, 10000);
+    QTest::qWait(30);
     QStringList texts;
     for (QObject* notice : fresh()) {
         // What a screen reader reads of a notification: its name and the labels in it.
