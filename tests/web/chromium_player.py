@@ -276,7 +276,9 @@ try:
     # page says what to do.
     chromium.page("Page.navigate",
                   url="file://" + os.path.abspath(os.path.join(folder, "index.html")))
-    check(chromium.wait_for("document.getElementById('window').textContent"
+    # (Asked until the new page has its window: a slow machine may still be
+    # showing none when first asked.)
+    check(chromium.wait_for("document.getElementById('window')?.textContent"
                             ".startsWith('Эту страницу нужно открыть с веб-сервера')", 60),
           "opened from disk, the page says it must come from a web server")
 finally:
