@@ -195,9 +195,10 @@ private:
 
     void refresh() {
         if (!findBox()) {
-            refresh_.start(100);
+            refresh_.start(100); // the window not yet in the page
             return;
         }
+        refresh_.setInterval(0);
         for (const QString& text : std::exchange(pending_, {})) {
             addNotice(text);
         }
