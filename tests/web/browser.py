@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 """The web build as a player's browser gets it: the folder served as a static
 web server would serve it (the right MIME types, the brotli or gzip copy where
-the browser takes one), and Debian's Chromium, headless, driven over the
-DevTools protocol through a pipe (no port to open), in a network namespace of
-the test's own where only 127.0.0.1 exists."""
+the browser takes one), Debian's Chromium, headless, driven over the DevTools
+protocol through a pipe (no port to open), and Debian's Firefox ESR, headless,
+driven over Marionette; in a network namespace of the test's own where only
+127.0.0.1 exists."""
 import base64
 import fcntl
 import http.server
@@ -71,7 +72,28 @@ class Server:
         self.httpd.shutdown()
 
 
-class Chromium:
+class Browser:
+    """What both browsers' drivers do alike."""
+
+    def wait_for(self, expression, seconds=120):
+        """Whether `expression` (as `evaluate` takes it) comes true in time."""
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            if self.evaluate(expression):
+                return True
+            time.sleep(0.1)
+        return False
+
+    def _ended(self):
+        """Waits for the browser asked to quit, and removes its profile."""
+        try:
+            self.process.wait(30)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+        subprocess.run(["rm", "-rf", self.profile])
+
+
+class Chromium(Browser):
     """Headless Chromium, one page, driven by DevTools protocol commands."""
 
     def __init__(self, language="ru", width=1280, height=800):
@@ -153,14 +175,6 @@ class Chromium:
             raise RuntimeError(result["exceptionDetails"])
         return result["result"].get("value")
 
-    def wait_for(self, expression, seconds=120):
-        end = time.monotonic() + seconds
-        while time.monotonic() < end:
-            if self.evaluate(expression):
-                return True
-            time.sleep(0.1)
-        return False
-
     def screenshot(self, x, y, width, height):
         """The page's pixels in that box, as PNG bytes."""
         data = self.page("Page.captureScreenshot", format="png", captureBeyondViewport=False,
@@ -176,14 +190,10 @@ class Chromium:
             self.call("Browser.close")
         except RuntimeError:
             pass
-        try:
-            self.process.wait(30)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-        subprocess.run(["rm", "-rf", self.profile])
+        self._ended()
 
 
-class Firefox:
+class Firefox(Browser):
     """Headless Firefox, one page, driven over Marionette: its own protocol, in
     which each message is its JSON text's length, a colon, and the text, on a
     loopback port that the browser writes into its profile."""
@@ -246,14 +256,6 @@ class Firefox:
         """The value of a function body's `return`."""
         return self.call("WebDriver:ExecuteScript", script=script, args=[])["value"]
 
-    def wait_for(self, script, seconds=120):
-        end = time.monotonic() + seconds
-        while time.monotonic() < end:
-            if self.evaluate(script):
-                return True
-            time.sleep(0.1)
-        return False
-
     def screenshot(self):
         """The page's viewport, as PNG bytes."""
         return base64.b64decode(self.call("WebDriver:TakeScreenshot", full=False,
@@ -273,8 +275,4 @@ class Firefox:
             self.call("Marionette:Quit")
         except (RuntimeError, OSError):
             pass
-        try:
-            self.process.wait(30)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-        subprocess.run(["rm", "-rf", self.profile])
+        self._ended()
