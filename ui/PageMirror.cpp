@@ -15,6 +15,7 @@
 #include <emscripten/val.h>
 
 #include <map>
+#include <set>
 #include <string>
 
 namespace zenni::ui {
@@ -161,6 +162,8 @@ private:
         style(log_, QRect(0, 0, 1, 1));
         box_.call<void>("appendChild", root_);
         box_.call<void>("appendChild", log_);
+        // The toolkit lays its button in the box as it shows the window, once.
+        removeToolkitMirrorButton();
         return true;
     }
 
@@ -202,14 +205,13 @@ private:
         for (const QString& text : std::exchange(pending_, {})) {
             addNotice(text);
         }
-        removeToolkitMirrorButton();
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&window_);
         if (!window) {
             return;
         }
         setAttribute(root_, "aria-label", window->text(QAccessible::Name).toStdString());
 
-        std::map<QObject*, val> shown;
+        std::set<QObject*> shown;
         val after = val::null();
         for (int i = 0; i < window->childCount(); ++i) {
             QAccessibleInterface* child = window->child(i);
@@ -226,7 +228,7 @@ private:
                 root_.call<void>("insertBefore", element, expected);
             }
             after = element;
-            shown.emplace(child->object(), element);
+            shown.insert(child->object());
         }
         // The focus moves on before the copy that held it goes, which would
         // leave it on the page's body, out of the window's reach.
