@@ -134,16 +134,17 @@ QAccessibleInterface* controlInDevicePixels(const QString&, QObject* object) {
 // The property of a frame that holds the news its name begins with.
 constexpr const char* kNewsInName = "zenniNewsInName";
 
-// A frame whose accessible children are its widgets and then the notices told in
-// it, so that a notice's parent lists it among its children.
+// A frame whose accessible children are its shown widgets, and past them the
+// notices told in it, which each find their place among the frame's children but
+// lie beyond their count: a screen reader that looks through the window, for
+// what holds the focus or for what it shows (flat review), meets the controls
+// only, not old news.
 class AccessibleFrame : public QAccessibleWidget {
 public:
     explicit AccessibleFrame(QWidget* frame)
         : QAccessibleWidget(frame, QAccessible::Window) {}
 
-    int childCount() const override {
-        return int(shownControls().size() + Announcer::noticesIn(*widget()).size());
-    }
+    int childCount() const override { return int(shownControls().size()); }
     QAccessibleInterface* child(int index) const override {
         const QList<QAccessibleInterface*> controls = shownControls();
         if (index < controls.size()) {
@@ -227,12 +228,29 @@ QString spokenPickUp(const QString& title) {
     return QStringLiteral("Взято: ") + title;
 }
 
-QString spokenYearMarked(const QString& year) {
-    return QStringLiteral("Год: ") + year;
+QString spokenYearMarked(const QString& year, const QString& heldTitle) {
+    return QStringLiteral("Год: ") + year +
+           (heldTitle.isEmpty() ? QString() : QStringLiteral(", для ") + heldTitle);
 }
 
 QString spokenPutDown(const QString& title) {
     return QStringLiteral("Положено: ") + title;
+}
+
+QString spokenDrop(const QString& title, const QString& year) {
+    return title + QStringLiteral(" – ") + year;
+}
+
+QString spokenJoined(const QString& year, const QString& title) {
+    return QStringLiteral("Линия соединила ") + year + QStringLiteral(" и ") + title;
+}
+
+QString spokenStillOpen(const QStringList& titles) {
+    return QStringLiteral("Осталось: ") + titles.join(QStringLiteral(", "));
+}
+
+QString spokenMatched(const QString& caption) {
+    return caption + QStringLiteral(", соотнесено");
 }
 
 QString spokenRepeatHint() {

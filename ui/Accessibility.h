@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtCore/qnamespace.h>
 
 class QCheckBox;
@@ -26,10 +27,18 @@ void announceShown(QWidget& control);
 void nameWindowWithNews(QWidget& window, const QString& news);
 
 // What a screen reader is told of the title held on the board: taken up, the
-// year marked for it, put down (a drop's verdict follows the put-down).
+// year marked for it (with the title, unless its pick-up is told with it), put
+// down; a drop's verdict, then the title and the year it went to, and the
+// year's own title when the line drawn joins the year to that one instead; the
+// titles still open after a put-down or a drop.
 QString spokenPickUp(const QString& title);
-QString spokenYearMarked(const QString& year);
+QString spokenYearMarked(const QString& year, const QString& heldTitle = {});
 QString spokenPutDown(const QString& title);
+QString spokenDrop(const QString& title, const QString& year);
+QString spokenJoined(const QString& year, const QString& title);
+QString spokenStillOpen(const QStringList& titles);
+// A greyed title or year: matched, and out of play.
+QString spokenMatched(const QString& caption);
 
 // The key that has the screen read again, and how the first notice tells of it.
 inline constexpr Qt::Key kRepeatKey = Qt::Key_F5; // neither Orca's nor the quiz's

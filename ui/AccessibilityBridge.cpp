@@ -24,4 +24,8 @@ bool bridgeTellsOfAClearedFocus() {
     return onUiAutomation();
 }
 
+bool bridgeGivesNewsTheFocus() {
+    return !onUiAutomation() && QGuiApplication::platformName() != QLatin1String("wasm");
+}
+
 } // namespace zenni::ui

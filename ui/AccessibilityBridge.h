@@ -19,4 +19,12 @@ bool bridgeGivesScreenPixels();
 // of it. Where it does, the window takes the focus before the control greys.
 bool bridgeTellsOfAClearedFocus();
 
+// Whether a step's news take the focus to be told, as an object of their own,
+// rather than being announced. Orca (AT-SPI) flashes an announcement on a
+// braille display for a few seconds, then shows again the line of whatever had
+// the focus: on a display alone, the line would go back to an old screen. What
+// takes the focus it names, and keeps on the line, and reads again on
+// where-am-I. UI Automation and the browser's page keep announcements.
+bool bridgeGivesNewsTheFocus();
+
 } // namespace zenni::ui

@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "Announcer.h"
 
+#include "AccessibilityBridge.h"
+
 #include <QAccessible>
 #include <QAccessibleObject>
+#include <QApplication>
 #include <QWidget>
 
 namespace zenni::ui {
@@ -31,22 +34,22 @@ QString joined(const QStringList& pieces) {
     return sentences.join(QLatin1Char('\n'));
 }
 
-// A notice, and inside it the label that holds its text. Orca says a
-// notification's name and the labels inside it, but puts only the labels on a
-// braille display and in its list of recent notifications: so the text is the
-// label's, and the notice itself has no name.
+// A notice: the news of one step, told once. Where it takes the focus, a screen
+// reader names it as it would a control, and keeps its line on a braille
+// display until the next news; it is a filler, whose role goes unsaid.
+// Elsewhere it is a record no one meets, and an announcement tells it.
 class Notice : public QObject {
 public:
     Notice(QString text, QObject* parent)
         : QObject(parent)
-        , text_(std::move(text))
-        , label_(new QObject(this)) {}
+        , text_(std::move(text)) {}
     const QString& text() const { return text_; }
-    QObject* label() const { return label_; }
+    bool holdsTheFocus() const { return holdsTheFocus_; }
+    void setHoldsTheFocus(bool holds) { holdsTheFocus_ = holds; }
 
 private:
     QString text_;
-    QObject* label_;
+    bool holdsTheFocus_ = false;
 };
 
 class AccessibleNotice : public QAccessibleObject {
@@ -58,19 +61,23 @@ public:
     QAccessibleInterface* parent() const override {
         return QAccessible::queryAccessibleInterface(&window_);
     }
-    QAccessibleInterface* child(int index) const override {
-        return index == 0 ? QAccessible::queryAccessibleInterface(notice()->label()) : nullptr;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? notice()->text() : QString();
     }
-    int childCount() const override { return 1; }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        return child && child->object() == notice()->label() ? 0 : -1;
+    QAccessible::Role role() const override {
+        return bridgeGivesNewsTheFocus() ? QAccessible::Client : QAccessible::Notification;
     }
-    QString text(QAccessible::Text) const override { return {}; }
-    QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override {
         QAccessible::State state;
-        // Where the toolkit announces, the notice is a record no one meets.
-        state.invisible = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
+        if (bridgeGivesNewsTheFocus()) {
+            state.focusable = true;
+            state.focused = notice()->holdsTheFocus();
+        } else {
+            state.invisible = true;
+        }
         return state;
     }
 
@@ -79,26 +86,16 @@ private:
     QWidget& window_;
 };
 
-class AccessibleNoticeText : public QAccessibleObject {
-public:
-    explicit AccessibleNoticeText(QObject* label)
-        : QAccessibleObject(label) {}
-
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(notice());
+// Moves the focus that a notice holds to `notice`, or from every notice.
+void moveNoticeFocus(QPointer<QObject>& focused, Notice* notice) {
+    if (auto* holder = static_cast<Notice*>(focused.data())) {
+        holder->setHoldsTheFocus(false);
     }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? notice()->text() : QString();
+    if (notice) {
+        notice->setHoldsTheFocus(true);
     }
-    QAccessible::Role role() const override { return QAccessible::StaticText; }
-    QAccessible::State state() const override { return {}; }
-
-private:
-    Notice* notice() const { return static_cast<Notice*>(object()->parent()); }
-};
+    focused = notice;
+}
 
 } // namespace
 
@@ -106,7 +103,11 @@ Announcer::Announcer(QWidget& window, std::function<bool()> settled, QString fir
     : QObject(&window)
     , window_(window)
     , settled_(std::move(settled))
-    , firstEnding_(std::move(firstEnding)) {}
+    , firstEnding_(std::move(firstEnding)) {
+    // A control that takes the focus takes it from the notice too.
+    connect(qApp, &QApplication::focusChanged, this,
+            [this] { moveNoticeFocus(focused_, nullptr); });
+}
 
 void Announcer::say(const QString& text) {
     if (!text.trimmed().isEmpty()) {
@@ -152,16 +153,17 @@ void Announcer::tellIfSettled() {
     }
     auto* notice = new Notice(asMessage(std::exchange(news_, {})), this);
     QAccessible::registerAccessibleInterface(new AccessibleNotice(notice, window_));
-    QAccessible::registerAccessibleInterface(new AccessibleNoticeText(notice->label()));
+    if (bridgeGivesNewsTheFocus()) {
+        moveNoticeFocus(focused_, notice);
+        QAccessibleEvent focus(notice, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    } else {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // An announcement, which Orca 48 speaks without calling it a notification,
-    // and without reading its punctuation aloud; the notice stays as a record.
-    QAccessibleAnnouncementEvent announcement(&window_, notice->text());
-    QAccessible::updateAccessibility(&announcement);
-#else
-    QAccessibleEvent shown(notice, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+        // Spoken at once, whatever holds the focus; the notice stays as a record.
+        QAccessibleAnnouncementEvent announcement(&window_, notice->text());
+        QAccessible::updateAccessibility(&announcement);
 #endif
+    }
     // The notices are the announcer's only children, oldest first.
     if (children().size() > qsizetype(kNoticesKept)) {
         delete children().first();

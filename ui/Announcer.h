@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 
 #include <functional>
@@ -20,11 +21,11 @@ namespace zenni::ui {
 // the name of the control that takes it instead (see ScreenReaderNews).
 //
 // Screen readers say nothing of a label that changes or appears away from the
-// focus. What Orca does say, whatever holds the focus, is a notification that
-// shows: so each notice is an object of its own in the notification role, shown
-// once, that reads back the text it was told even when the next one follows
-// at once. Where the toolkit can announce (Qt 6.8 and later), the notice is
-// announced instead, and kept hidden. The window and its focus stay as they are.
+// focus. So each notice is an object of its own. Where the bridge gives news the
+// focus (AT-SPI, bridgeGivesNewsTheFocus), the notice takes the focus, out of
+// the toolkit's sight: the window and the control that hold the keys keep them,
+// and the notice holds the focus until a control takes it. Elsewhere the notice
+// is announced and kept as a record.
 class Announcer : public QObject {
     Q_OBJECT
 
@@ -57,6 +58,7 @@ private:
     QStringList news_;
     QString firstEnding_;
     bool scheduled_ = false;
+    QPointer<QObject> focused_; // the notice that holds the focus, if one does
 };
 
 } // namespace zenni::ui

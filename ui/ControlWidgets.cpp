@@ -94,6 +94,9 @@ void ControlWidgets::show(const model::Control& c) {
     switch (c.cls) {
     case ControlClass::Label:
         static_cast<QLabel*>(widget)->setText(QString::fromStdString(c.Caption));
+        // Only the board greys labels: a title or a year that a line has joined.
+        widget->setAccessibleName(
+            c.Enabled ? QString() : spokenMatched(QString::fromStdString(c.Caption).trimmed()));
         break;
     case ControlClass::Image:
         if (auto* image = static_cast<QLabel*>(widget); c.Visible && image->pixmap().isNull()) {

@@ -101,7 +101,10 @@ void FormWindow::playStep(Name target, Event event, std::optional<Name> source) 
     news_->stepBegins();
     router_.raise(model_, target, event, source);
     const std::vector<Name> changes = model_.takeChanges();
-    const QStringList news = news_->takeNews(changes);
+    const QStringList news =
+        news_->takeNews(changes, event == Event::DragDrop && source
+                                     ? std::optional(ScreenReaderNews::Drop{*source, target})
+                                     : std::nullopt);
     QWidget* heir = focusHeir();
     // The news wait for the screen that follows, if one is due.
     news_->tell(news, heir == this && !settled() ? nullptr : heir);

@@ -67,11 +67,11 @@ void HeldTitle::holdStill(Name title) {
     }
     held_ = Hold{title, false, {}};
     marked_.reset();
-    moveMark(1);
+    moveMark(1, false);
 }
 
 void HeldTitle::takeUp(Name title, const QPoint& feedbackAt) {
-    putDown();
+    putDown(false);
     const QString caption = captionOf(model_, title);
     feedback_->show(caption, widgets_.widgetFor(title)->font(), feedbackAt);
     const QString pickUpSaid = spokenPickUp(caption);
@@ -95,11 +95,15 @@ void HeldTitle::dragTo(const QPoint& pointer, std::optional<Name> under) {
 
 void HeldTitle::mark(Name year) {
     if (held_ && year != marked_ && wouldTake(year)) {
-        markAt(year);
+        markAt(year, true);
     }
 }
 
 void HeldTitle::moveMark(int step) {
+    moveMark(step, true);
+}
+
+void HeldTitle::moveMark(int step, bool sayTitle) {
     const std::vector<Name> years = router_.labelsTaking(model_, Event::DragDrop);
     if (!held_ || years.empty()) {
         return;
@@ -110,14 +114,15 @@ void HeldTitle::moveMark(int step) {
     if (at != years.end()) {
         index = ((at - years.begin()) + step + count) % count;
     }
-    markAt(years[std::size_t(index)]);
+    markAt(years[std::size_t(index)], sayTitle);
 }
 
-void HeldTitle::markAt(Name year) {
+void HeldTitle::markAt(Name year, bool sayTitle) {
     marked_ = year;
     const QRect box = widgets_.widgetFor(year)->geometry();
     mark_->markAt(box);
-    const QString markSaid = spokenYearMarked(captionOf(model_, year));
+    const QString markSaid = spokenYearMarked(
+        captionOf(model_, year), sayTitle ? captionOf(model_, held_->title) : QString());
     mark_->setAccessibleName(markSaid);
     announcer_.say(markSaid);
     // The title waits beside the year, off its text.
@@ -135,13 +140,30 @@ bool HeldTitle::dropOn(Name year) {
 }
 
 void HeldTitle::putDown() {
+    putDown(true);
+}
+
+void HeldTitle::putDown(bool sayStillOpen) {
     if (!held_) {
         return;
     }
     const QString putDownSaid = spokenPutDown(captionOf(model_, held_->title));
     feedback_->setAccessibleName(putDownSaid);
     announcer_.say(putDownSaid);
+    if (sayStillOpen) {
+        announcer_.say(spokenStillOpen(titlesStillOpen(model_)));
+    }
     letGo();
+}
+
+QStringList titlesStillOpen(const model::WindowModel& model) {
+    QStringList titles;
+    for (const model::Control& c : model.controls()) {
+        if (model.canDrag(c.name)) {
+            titles << QString::fromStdString(c.Caption).trimmed();
+        }
+    }
+    return titles;
 }
 
 void HeldTitle::letGo() {

@@ -6,6 +6,7 @@
 #include "model/WindowModel.h"
 
 #include <QPoint>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -27,6 +28,9 @@ class DropMark;
 // Only one title is held at a time: taking up another puts the first one down.
 // It draws the feedback and the mark, tells the screen reader of each pick-up,
 // mark and put-down, and raises the drop through the routing.
+// The titles on the board that can still be taken up, in the design's order.
+QStringList titlesStillOpen(const model::WindowModel& model);
+
 class HeldTitle {
 public:
     using RaiseDrop = std::function<void(model::Name year, model::Name title)>;
@@ -55,7 +59,8 @@ public:
     void moveMark(int step);
 
     // Drops the title on `year` if that would take it; otherwise nothing changes.
-    // A drop is told by its verdict alone, which the screen reader hears first.
+    // The drop is told with its verdict, which the screen reader hears first
+    // (ScreenReaderNews::takeDropNews).
     bool dropOn(model::Name year);
     // Puts the title down where it came from, and says so.
     void putDown();
@@ -69,7 +74,10 @@ private:
 
     // Puts down what is held, and shows `title` taken up, its feedback at `feedbackAt`.
     void takeUp(model::Name title, const QPoint& feedbackAt);
-    void markAt(model::Name year);
+    void moveMark(int step, bool sayTitle);
+    // Marks `year`, and says so, with the title held if `sayTitle`.
+    void markAt(model::Name year, bool sayTitle);
+    void putDown(bool sayStillOpen);
     void letGo();
 
     const model::WindowModel& model_;

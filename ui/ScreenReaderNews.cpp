@@ -5,6 +5,7 @@
 #include "Accessibility.h"
 #include "Announcer.h"
 #include "ControlWidgets.h"
+#include "HeldTitle.h"
 
 #include "model/Design.h"
 
@@ -58,7 +59,7 @@ void ScreenReaderNews::stepBegins() {
     }
 }
 
-QStringList ScreenReaderNews::takeNews(const std::vector<Name>& changes) {
+QStringList ScreenReaderNews::takeNews(const std::vector<Name>& changes, std::optional<Drop> drop) {
     std::vector<Name> news;
     for (const Name name : changes) {
         const model::Control& c = model_[name];
@@ -81,7 +82,32 @@ QStringList ScreenReaderNews::takeNews(const std::vector<Name>& changes) {
     for (const Name name : news) {
         pieces << spokenNumbers(QString::fromStdString(model_[name].Caption));
     }
+    if (drop) {
+        const qsizetype afterVerdict = !news.empty() && saidFirst(news.front()) ? 1 : 0;
+        const QStringList told = dropNews(changes, *drop);
+        for (qsizetype i = 0; i < told.size(); ++i) {
+            pieces.insert(afterVerdict + i, told[i]);
+        }
+    }
     return pieces;
+}
+
+QStringList ScreenReaderNews::dropNews(const std::vector<Name>& changes, Drop drop) const {
+    const auto caption = [this](Name name) {
+        return QString::fromStdString(model_[name].Caption).trimmed();
+    };
+    QStringList told{spokenDrop(caption(drop.title), caption(drop.year))};
+    // The year's own title, greyed with it, when the title dropped was another.
+    for (const Name name : changes) {
+        const model::Control& c = model_[name];
+        if (c.DragMode == model::Drag::Automatic && !c.Enabled && name != drop.title) {
+            told << spokenJoined(caption(drop.year), caption(name));
+        }
+    }
+    if (const QStringList open = titlesStillOpen(model_); !open.isEmpty()) {
+        told << spokenStillOpen(open);
+    }
+    return told;
 }
 
 void ScreenReaderNews::tell(const QStringList& news, QWidget* focusHeir) {

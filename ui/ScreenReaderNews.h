@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -39,10 +40,18 @@ public:
 
     // A step begins: news that the window's name still carries are old.
     void stepBegins();
+    // A title dropped on a year.
+    struct Drop {
+        model::Name title;
+        model::Name year;
+    };
     // The step's news, the verdict first: the labels that `changes` bring into
-    // view and the captions written on shown labels. Takes the model's record of
-    // caption writes, so call it once a step, before its changes are shown.
-    QStringList takeNews(const std::vector<model::Name>& changes);
+    // view and the captions written on shown labels; after the verdict of a
+    // `drop`, the title and the year, the year's own title if the line joins it
+    // instead, and the titles still open. Takes the model's record of caption
+    // writes, so call it once a step, before its changes are shown.
+    QStringList takeNews(const std::vector<model::Name>& changes,
+                         std::optional<Drop> drop = std::nullopt);
     // Tells the step's news. `focusHeir` is the control, or the window, that the
     // step hands the focus to, if it does: it takes the focus with the news.
     void tell(const QStringList& news, QWidget* focusHeir);
@@ -53,6 +62,7 @@ private:
     // What the screen shows: the shown captions, leaving out the greyed titles
     // and years, and saying which statements are answered.
     QStringList screenNews() const;
+    QStringList dropNews(const std::vector<model::Name>& changes, Drop drop) const;
     void carryInName(QWidget& heir, QStringList news);
     void forgetNewsIn(QWidget* lostFocus);
 

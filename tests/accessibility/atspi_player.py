@@ -168,11 +168,13 @@ try:
     announced.clear()
     drag(board['1)"Воспоминания"'], board["в)1923"])
     check(heard("Неверно!"), "a wrong drop is announced")
-    year = shown(window)["в)1923"]
-    check(not has(year, Atspi.StateType.ENABLED), "the year dropped on is greyed")
-    check(any(role(n) == Atspi.Role.UNKNOWN or "Линия" in name
-              for name, n in shown(window).items() if "Линия" in name),
-          "the line shown is described")
+    screen = shown(window)
+    year = screen.get("в)1923, соотнесено")
+    check(year is not None and not has(year, Atspi.StateType.ENABLED),
+          "the year dropped on is greyed, and named as matched")
+    check('3)"Рысь", соотнесено' in screen, "so is its own title, which the line joins it to")
+    check('Линия от года в)1923 к его произведению 3)"Рысь"' in screen,
+          "the line shown says which pair it joins")
     for title_name, year_name in [('1)"Воспоминания"', "а)1931"), ('4)"Всё о любви"', "г)1946"),
                                   ('5)"Земная радуга"', "д)1952"), ('2)"Тихая заводь"', "б)1921")]:
         board = shown(window)

@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <tuple>
 
 using zenni::model::Name;
 using zenni::testing::planRun;
@@ -112,19 +113,32 @@ void ScreenReaderTest::aScreenReaderIsToldEachStep() {
     driver->type(u'3');
     QCOMPARE(driver->takeNotices(), Notices{"Взято: 3)\"Рысь\".\nГод: в)1923."});
     driver->pressKey(Qt::Key_Down);
-    QCOMPARE(driver->takeNotices(), Notices{"Год: д)1952."});
+    QCOMPARE(driver->takeNotices(), Notices{"Год: д)1952, для 3)\"Рысь\"."});
     driver->pressKey(Qt::Key_Escape);
-    QCOMPARE(driver->takeNotices(), Notices{"Положено: 3)\"Рысь\"."});
+    QCOMPARE(
+        driver->takeNotices(),
+        Notices{
+            "Положено: 3)\"Рысь\".\nОсталось: 1)\"Воспоминания\", 2)\"Тихая заводь\", 3)\"Рысь\", "
+            "4)\"Всё о любви\", 5)\"Земная радуга\"."});
     driver->type(u'3');
     driver->pressKey(Qt::Key_Return);
-    QCOMPARE(driver->takeNotices(), (Notices{"Взято: 3)\"Рысь\".\nГод: в)1923.", "Верно!"}));
-    for (const auto& [title, year] : {std::pair{u'1', u'а'}, {u'4', u'г'}, {u'5', u'д'}}) {
+    QCOMPARE(driver->takeNotices(), (Notices{"Взято: 3)\"Рысь\".\nГод: в)1923.",
+                                             "Верно!\n3)\"Рысь\" – в)1923.\n"
+                                             "Осталось: 1)\"Воспоминания\", 2)\"Тихая заводь\", "
+                                             "4)\"Всё о любви\", 5)\"Земная радуга\"."}));
+    // Each right drop is told, with the titles it leaves.
+    for (const auto& [title, year, told] :
+         {std::tuple{u'1', u'а',
+                     "Верно!\n1)\"Воспоминания\" – а)1931.\n"
+                     "Осталось: 2)\"Тихая заводь\", 4)\"Всё о любви\", 5)\"Земная радуга\"."},
+          {u'4', u'г',
+           "Верно!\n4)\"Всё о любви\" – г)1946.\nОсталось: 2)\"Тихая заводь\", 5)\"Земная "
+           "радуга\"."},
+          {u'5', u'д', "Верно!\n5)\"Земная радуга\" – д)1952.\nОсталось: 2)\"Тихая заводь\"."}}) {
         driver->type(title);
         QCOMPARE(driver->takeNotices().size(), 1);
         driver->type(year);
-        const QStringList drop = driver->takeNotices();
-        QCOMPARE(drop.size(), 1);
-        QCOMPARE(drop[0], "Верно!"); // each right drop is told
+        QCOMPARE(driver->takeNotices(), Notices{told});
     }
     // The last drop: its verdict and the statements, which follow a moment later.
     driver->type(u'2');
@@ -132,6 +146,7 @@ void ScreenReaderTest::aScreenReaderIsToldEachStep() {
     QCOMPARE(driver->takeNotices(),
              (Notices{"Взято: 2)\"Тихая заводь\".\nГод: б)1921.",
                       "Верно!\n"
+                      "2)\"Тихая заводь\" – б)1921.\n"
                       "Верны ли утверждения?\n"
                       "Любимый жанр Зэнни - миниатюра.\n"
                       "Зэнни считала себя юмористкой.\n"
@@ -295,12 +310,15 @@ void ScreenReaderTest::aScreenReaderIsToldOfADrag() {
     // Each year the title comes over is told once, however long it stays there.
     driver->moveTo(WindowDriver::centreOf(Label21));
     driver->moveTo(WindowDriver::centreOf(Label21) + QPoint(4, 2));
-    QCOMPARE(driver->takeNotices(), QStringList{"Год: д)1952."});
+    QCOMPARE(driver->takeNotices(), QStringList{"Год: д)1952, для 3)\"Рысь\"."});
     driver->moveTo(WindowDriver::at(1000, 3000)); // off every year: nothing to tell
     QCOMPARE(driver->takeNotices(100), QStringList{});
     driver->moveTo(WindowDriver::centreOf(Label18));
     driver->release(WindowDriver::centreOf(Label18));
-    QCOMPARE(driver->takeNotices(), (QStringList{"Год: в)1923.", "Верно!"}));
+    QCOMPARE(driver->takeNotices(),
+             (QStringList{"Год: в)1923, для 3)\"Рысь\".",
+                          "Верно!\n3)\"Рысь\" – в)1923.\nОсталось: 1)\"Воспоминания\", 2)\"Тихая "
+                          "заводь\", 4)\"Всё о любви\", 5)\"Земная радуга\"."}));
 
     // A greyed title is not picked up: nothing to tell.
     driver->press(WindowDriver::centreOf(Label15));

@@ -187,28 +187,20 @@ QStringList WindowDriver::takeNotices(int wait) {
     QTest::qWait(30);
     QStringList texts;
     for (QObject* notice : fresh()) {
-        // What a screen reader reads of a notification: its name and the labels in it.
+        // What a screen reader reads of a notice that takes the focus: its name.
         const QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(notice);
-        if (!spoken || spoken->role() != QAccessible::Notification) {
-            texts << QStringLiteral("(not a notification)");
+        if (!spoken || !spoken->state().focusable) {
+            texts << QStringLiteral("(cannot take the focus)");
             continue;
         }
-        // A screen reader walks the tree both ways: the parent lists the notice.
+        // A screen reader walks the tree both ways: the parent finds the notice.
         const QAccessibleInterface* parent = spoken->parent();
         const int index = parent ? parent->indexOfChild(spoken) : -1;
         if (index < 0 || parent->child(index) != spoken) {
             texts << QStringLiteral("(not among its parent's children)");
             continue;
         }
-        QStringList read{spoken->text(QAccessible::Name)};
-        for (int i = 0; i < spoken->childCount(); ++i) {
-            if (const QAccessibleInterface* label = spoken->child(i);
-                label && label->role() == QAccessible::StaticText) {
-                read << label->text(QAccessible::Name);
-            }
-        }
-        read.removeAll(QString());
-        texts << read.join(QLatin1Char(' '));
+        texts << spoken->text(QAccessible::Name);
         lastNotice_ = notice;
     }
     return texts;

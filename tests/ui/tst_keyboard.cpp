@@ -86,11 +86,12 @@ void KeyboardTest::wholeQuizByKeyboard() {
     driver->type(u'1');
     QCOMPARE(mark()->accessibleName(), "Год: д)1952");
     QCOMPARE(mark()->geometry().center(), driver->form().widgetFor(Label21)->geometry().center());
+    // A mark moved says the title it is for, which its pick-up said before.
     driver->pressKey(Qt::Key_Up);
-    QCOMPARE(mark()->accessibleName(), "Год: б)1921");
+    QCOMPARE(mark()->accessibleName(), "Год: б)1921, для 1)\"Воспоминания\"");
     driver->pressKey(Qt::Key_Down);
     driver->pressKey(Qt::Key_Down);
-    QCOMPARE(mark()->accessibleName(), "Год: а)1931");
+    QCOMPARE(mark()->accessibleName(), "Год: а)1931, для 1)\"Воспоминания\"");
     driver->pressKey(Qt::Key_Return); // "Воспоминания" on а)1931, right
     QCOMPARE(driver->textOf(Label23), "Верно!");
 

@@ -286,14 +286,25 @@ void WindowTest::dropTargetIsMarked() {
 void WindowTest::boardByClicksAlone_data() {
     QTest::addColumn<int>("rightMatches");
     QTest::addColumn<QString>("score");
-    QTest::newRow("all five right") << 5 << "4";
-    QTest::newRow("two right") << 2 << "3,4";
+    // The first drop, on в)1923, is told by its verdict, then what went where:
+    // a wrong one says which title the line joins the year to instead.
+    QTest::addColumn<QString>("firstDropTold");
+    QTest::newRow("all five right")
+        << 5 << "4"
+        << "Верно!\n3)\"Рысь\" – в)1923.\nОсталось: 1)\"Воспоминания\", 2)\"Тихая заводь\", "
+           "4)\"Всё о любви\", 5)\"Земная радуга\".";
+    QTest::newRow("two right")
+        << 2 << "3,4"
+        << "Неверно!\n5)\"Земная радуга\" – в)1923.\nЛиния соединила в)1923 и 3)\"Рысь\".\n"
+           "Осталось: 1)\"Воспоминания\", 2)\"Тихая заводь\", 4)\"Всё о любви\", "
+           "5)\"Земная радуга\".";
 }
 
 void WindowTest::boardByClicksAlone() {
     // A click on a title holds it, a click on a year drops it there: no drag at all.
     QFETCH(int, rightMatches);
     QFETCH(QString, score);
+    QFETCH(QString, firstDropTold);
     const auto plan = planRun(3, rightMatches, 3);
     driver->play(plan.startAndQuestions);
     (void)driver->takeNotices();
@@ -310,8 +321,10 @@ void WindowTest::boardByClicksAlone() {
         QVERIFY(!feedback()->isVisible() && !mark()->isVisible());
         QVERIFY(driver->isGreyed(*drop.onto));
         if (&drop == &plan.drops.front()) {
-            // A drop is told by its verdict alone.
-            QCOMPARE(driver->takeNotices(), QStringList{driver->textOf(Label23)});
+            QCOMPARE(driver->takeNotices(), QStringList{firstDropTold});
+            // The greyed pair says it is matched, to a screen reader's review too.
+            QCOMPARE(driver->form().widgetFor(*drop.onto)->accessibleName(), "в)1923, соотнесено");
+            QCOMPARE(driver->form().widgetFor(Label15)->accessibleName(), "3)\"Рысь\", соотнесено");
         }
     }
     QTRY_VERIFY(driver->isShown(Check1));

@@ -839,20 +839,42 @@ void WineProgramTest::aScreenReaderHearsEachStep() {
         play.insert(play.end(),
                     {
                         {"3", digit(3), {}, {"Взято: 3)\"Рысь\".\nГод: в)1923."}},
-                        {"Down", key(kDown), {}, {"Год: д)1952."}},
-                        {"Escape", key(kEscape), {}, {"Положено: 3)\"Рысь\"."}},
+                        {"Down", key(kDown), {}, {"Год: д)1952, для 3)\"Рысь\"."}},
+                        {"Escape",
+                         key(kEscape),
+                         {},
+                         {"Положено: 3)\"Рысь\".\nОсталось: 1)\"Воспоминания\", 2)\"Тихая "
+                          "заводь\", 3)\"Рысь\", 4)\"Всё о любви\", 5)\"Земная радуга\"."}},
                         {"3", digit(3), {}, {"Взято: 3)\"Рысь\".\nГод: в)1923."}},
-                        {"Return", key(kReturn), {}, {"Верно!"}},
+                        {"Return",
+                         key(kReturn),
+                         {},
+                         {"Верно!\n3)\"Рысь\" – в)1923.\nОсталось: 1)\"Воспоминания\", 2)\"Тихая "
+                          "заводь\", 4)\"Всё о любви\", 5)\"Земная радуга\"."}},
                         {"1", digit(1), {}, {"Взято: 1)\"Воспоминания\".\nГод: д)1952."}},
-                        {"Down", key(kDown), {}, {"Год: а)1931."}},
-                        {"Return", key(kReturn), {}, {"Верно!"}},
+                        {"Down", key(kDown), {}, {"Год: а)1931, для 1)\"Воспоминания\"."}},
+                        {"Return",
+                         key(kReturn),
+                         {},
+                         {"Верно!\n1)\"Воспоминания\" – а)1931.\nОсталось: 2)\"Тихая заводь\", "
+                          "4)\"Всё о любви\", 5)\"Земная радуга\"."}},
                         {"4", digit(4), {}, {"Взято: 4)\"Всё о любви\".\nГод: д)1952."}},
-                        {"Down", key(kDown), {}, {"Год: г)1946."}},
-                        {"Return", key(kReturn), {}, {"Верно!"}},
+                        {"Down", key(kDown), {}, {"Год: г)1946, для 4)\"Всё о любви\"."}},
+                        {"Return",
+                         key(kReturn),
+                         {},
+                         {"Верно!\n4)\"Всё о любви\" – г)1946.\nОсталось: 2)\"Тихая заводь\", "
+                          "5)\"Земная радуга\"."}},
                         {"5", digit(5), {}, {"Взято: 5)\"Земная радуга\".\nГод: д)1952."}},
-                        {"Return", key(kReturn), {}, {"Верно!"}},
+                        {"Return",
+                         key(kReturn),
+                         {},
+                         {"Верно!\n5)\"Земная радуга\" – д)1952.\nОсталось: 2)\"Тихая заводь\"."}},
                         {"2", digit(2), {}, {"Взято: 2)\"Тихая заводь\".\nГод: б)1921."}},
-                        {"Return", key(kReturn), {}, {"Верно!\n" + statements}},
+                        {"Return",
+                         key(kReturn),
+                         {},
+                         {"Верно!\n2)\"Тихая заводь\" – б)1921.\n" + statements}},
                     });
     } else {
         using enum Name;
@@ -860,29 +882,38 @@ void WineProgramTest::aScreenReaderHearsEachStep() {
             play.end(),
             {
                 {"a press on 3)Рысь", pointer(Label15, true, true), {}, {"Взято: 3)\"Рысь\"."}},
-                {"over д)1952", pointer(Label21, false), {}, {"Год: д)1952."}},
-                {"over в)1923", pointer(Label18, false), {}, {"Год: в)1923."}},
-                {"released there", pointer(Label18, false, true), {}, {"Верно!"}},
+                {"over д)1952", pointer(Label21, false), {}, {"Год: д)1952, для 3)\"Рысь\"."}},
+                {"over в)1923", pointer(Label18, false), {}, {"Год: в)1923, для 3)\"Рысь\"."}},
+                {"released there",
+                 pointer(Label18, false, true),
+                 {},
+                 {"Верно!\n3)\"Рысь\" – в)1923.\nОсталось: 1)\"Воспоминания\", 2)\"Тихая заводь\", "
+                  "4)\"Всё о любви\", 5)\"Земная радуга\"."}},
             });
-        for (const auto& [title, caption, year, yearCaption, last] :
-             {std::tuple{Label13, "1)\"Воспоминания\"", Label19, "а)1931", false},
-              {Label17, "4)\"Всё о любви\"", Label20, "г)1946", false},
-              {Label16, "5)\"Земная радуга\"", Label21, "д)1952", false},
-              {Label14, "2)\"Тихая заводь\"", Label22, "б)1921", true}}) {
-            play.insert(play.end(), {
-                                        {QString("a press on ") + caption,
-                                         pointer(title, true, true),
-                                         {},
-                                         {QString("Взято: %1.").arg(caption)}},
-                                        {QString("over ") + yearCaption,
-                                         pointer(year, false),
-                                         {},
-                                         {QString("Год: %1.").arg(yearCaption)}},
-                                        {"released there",
-                                         pointer(year, false, true),
-                                         {},
-                                         {last ? "Верно!\n" + statements : QString("Верно!")}},
-                                    });
+        // Each drop leaves the titles after it, and the last one the statements.
+        for (const auto& [title, caption, year, yearCaption, after] :
+             {std::tuple{Label13, "1)\"Воспоминания\"", Label19, "а)1931",
+                         QString("Осталось: 2)\"Тихая заводь\", 4)\"Всё о любви\", "
+                                 "5)\"Земная радуга\".")},
+              {Label17, "4)\"Всё о любви\"", Label20, "г)1946",
+               "Осталось: 2)\"Тихая заводь\", 5)\"Земная радуга\"."},
+              {Label16, "5)\"Земная радуга\"", Label21, "д)1952", "Осталось: 2)\"Тихая заводь\"."},
+              {Label14, "2)\"Тихая заводь\"", Label22, "б)1921", statements}}) {
+            play.insert(play.end(),
+                        {
+                            {QString("a press on ") + caption,
+                             pointer(title, true, true),
+                             {},
+                             {QString("Взято: %1.").arg(caption)}},
+                            {QString("over ") + yearCaption,
+                             pointer(year, false),
+                             {},
+                             {QString("Год: %1, для %2.").arg(yearCaption, caption)}},
+                            {"released there",
+                             pointer(year, false, true),
+                             {},
+                             {QString("Верно!\n%1 – %2.\n%3").arg(caption, yearCaption, after)}},
+                        });
         }
     }
     play.insert(play.end(),
