@@ -39,9 +39,8 @@ class BrailleDisplay:
     it): the lines it was sent, as BRLTTY sends a display its cells and, beside
     them, the text they stand for, with the time each came."""
 
-    CELLS = 400  # wide enough for a whole notice, which a real one pans across
-
-    def __init__(self, path):
+    def __init__(self, path, cells):
+        self.cells = cells
         self.lines = []  # (time, text)
         self.socket = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
         end = time.monotonic() + 30
@@ -53,7 +52,7 @@ class BrailleDisplay:
                 if time.monotonic() > end:
                     raise
                 time.sleep(0.1)
-        self.socket.sendall(b"cells %d\n" % self.CELLS)
+        self.socket.sendall(b"cells %d\n" % cells)
         threading.Thread(target=self._read, daemon=True).start()
 
     # One command line: a word, then a string in double quotes, in which a
@@ -78,16 +77,24 @@ class BrailleDisplay:
                       else m.group(1), text, flags=re.S)
 
     def shown_after(self, since, texts, seconds=8):
-        """Waits until one line shown after `since` holds every text in
-        `texts`, in that order; returns it, or None."""
+        """Waits until the line shown at `since`, or one shown after, holds
+        every text in `texts`, in that order; returns it, or None. (A line
+        drawn again as it was, as where-am-I does, is not sent again.)"""
         wanted = [spoken(t) for t in texts]
         end = time.monotonic() + seconds
         while time.monotonic() < end:
-            for at, line in list(self.lines):
-                if at >= since and holds_in_order(spoken(line), wanted):
+            lines = list(self.lines)
+            showing = max((i for i, (at, _) in enumerate(lines) if at < since), default=0)
+            for _, line in lines[showing:]:
+                if holds_in_order(spoken(line), wanted):
                     return spoken(line)
             time.sleep(0.05)
         return None
+
+    def line_at(self, moment):
+        """The line the display showed at `moment`."""
+        shown = [line for at, line in list(self.lines) if at <= moment]
+        return spoken(shown[-1]) if shown else ""
 
 
 def check(condition, what):
@@ -208,9 +215,11 @@ def heard_after(start, texts, seconds=8):
 steps = []  # (keys, when pressed, index of the first message after them)
 
 
-def step(keys, texts, what):
+def step(keys, texts, what, where=None):
     """Presses `keys` and checks that Orca then says `texts`, all in one
-    utterance; returns where the utterances after the keys begin."""
+    utterance; on a display narrower than a notice, that the line it keeps once
+    a flash has gone holds `where`. Returns where the utterances after the keys
+    begin."""
     start = len(utterances())
     steps.append((keys, time.time(), start))
     since = time.monotonic()
@@ -226,13 +235,34 @@ def step(keys, texts, what):
         check(spoken(texts[0]) in first, "and that comes first: " + first[:60])
         # The braille display shows the same news, whole, on one line: the
         # notice, or the control the focus moved to.
-        shown = display.shown_after(since, texts)
-        check(shown is not None, "and the braille display shows it: " + (shown or "")[:60])
+        if display.cells >= WHOLE_NOTICE:
+            shown = display.shown_after(since, texts)
+            check(shown is not None, "and the braille display shows it: " + (shown or "")[:60])
+    if display.cells < WHOLE_NOTICE:
+        settle(keys, since, where)
     if real_voice:
         # A listening pace: the next key once the voice has stopped.
         wait_until(silent, 60)
         time.sleep(0.3)
     return start
+
+
+WHOLE_NOTICE = 400  # cells: a whole notice on one line, which a real display pans across
+FLASH_SECONDS = 5  # how long Orca flashes a message, unless told otherwise
+settled_lines = []  # (keys, the first line after them, the line kept)
+
+
+def settle(keys, since, where):
+    """Waits until a flash shown after the keys has gone; checks that the line
+    the display then keeps begins where the player is."""
+    flashed = next(((at, line) for at, line in list(display.lines) if at >= since),
+                   (since, display.line_at(since)))
+    time.sleep(max(0.0, flashed[0] + FLASH_SECONDS + 1 - time.monotonic()))
+    kept = display.line_at(time.monotonic())
+    settled_lines.append((keys, spoken(flashed[1]), kept))
+    if where is not None:
+        check(holds_in_order(kept, [spoken(t) for t in where]),
+              "the line kept after %s shows where the player is: %s" % (keys, kept))
 
 
 def wait_until(predicate, seconds):
@@ -258,7 +288,8 @@ STATEMENTS = ["Верны ли утверждения?", "Любимый жан�
               "Рассказы Зэнни были настолько популярны, что даже существовали духи и "
               "конфеты с её именем."]
 
-display = BrailleDisplay(os.path.join(home, "braille.sock"))
+display = BrailleDisplay(os.path.join(home, "braille.sock"),
+                          int(os.environ.get("ZENNI_ORCA_CELLS", WHOLE_NOTICE)))
 orca = subprocess.Popen(["/usr/bin/orca", "--user-prefs", os.path.join(home, "orca")]
                         + (["--debug-file", os.environ["ZENNI_ORCA_DEBUG"]]
                            if os.environ.get("ZENNI_ORCA_DEBUG") else []),
@@ -283,30 +314,47 @@ try:
         wait_until(silent, 60)
 
     step("space", QUESTION_1 + ["Клавиша F5 читает экран ещё раз"],
-         "the first question is read with its options, then the key that reads it again")
-    step("3", ["Правильно!"] + QUESTION_2, "a right answer, then the second question")
+         "the first question is read with its options, then the key that reads it again",
+         where=["Вопрос первый: где и когда родилась"])
+    step("3", ["Правильно!"] + QUESTION_2, "a right answer, then the second question",
+         where=["Вопрос второй: настоящее имя"])
     # Orca's title command (Orca+KP_Enter): the window's name is its own once the
     # first question, which the window's name began with, is answered.
     said = step("Insert+KP_Enter", ["Викторина о жизни и творчестве Зэнни"],
-                "the window's title")
+                "the window's title", where=["Вопрос второй: настоящее имя"])
     check(not any("Вопрос" in u for u in utterances()[said:]), "is the window's own again")
-    step("1", ["Неправильно!"] + QUESTION_3, "a wrong answer, then the third question")
-    step("3", ["Правильно!"] + BOARD, "the board is read: heading, titles, years")
+    step("1", ["Неправильно!"] + QUESTION_3, "a wrong answer, then the third question",
+         where=["Вопрос третий: куда в 1920"])
+    # Where-am-I (KP_Enter) reads the current screen again.
+    step("KP_Enter", QUESTION_3[:2], "where-am-I", where=["Вопрос третий: куда в 1920"])
+    step("3", ["Правильно!"] + BOARD, "the board is read: heading, titles, years",
+         where=["Соотнесите дату написания"])
 
-    step("2", ['Взято: 2)"Тихая заводь"', "Год: в)1923"], "a title picked up, a year marked")
-    step("Escape", ['Положено: 2)"Тихая заводь"'], "and put down again")
-    step("1", ['Взято: 1)"Воспоминания"', "Год: в)1923"], "another title picked up")
-    step("Return", ["Неверно!"], "a wrong drop, told by its verdict")
-    step("1", ["Год: д)1952"], "the mark starts on the first year still open")
-    step("Down", ["Год: а)1931"], "the mark moves down")
-    step("Return", ["Верно!"], "a right drop")
-    step("4", ['Взято: 4)"Всё о любви"', "Год: д)1952"], "a title picked up")
-    step("Down", ["Год: г)1946"], "the mark skips the greyed years")
-    step("Return", ["Верно!"], "a second right drop in a row is said again")
-    step("5", ["Взято: 5)\"Земная радуга\"", "Год: д)1952"], "a third title picked up")
-    step("Return", ["Верно!"], "and dropped")
-    step("2", ["Год: б)1921"], "the last year open")
-    step("Return", ["Верно!"] + STATEMENTS, "the last drop, then the statements' question")
+    step("2", ['Взято: 2)"Тихая заводь"', "Год: в)1923"], "a title picked up, a year marked",
+         where=['Взято: 2)"Тихая заводь". Год: в)1923'])
+    step("Escape", ['Положено: 2)"Тихая заводь"', 'Осталось: 1)"Воспоминания"'],
+         "and put down again, the titles still open told", where=['Положено: 2)"Тихая заводь"'])
+    step("1", ['Взято: 1)"Воспоминания"', "Год: в)1923"], "another title picked up",
+         where=['Взято: 1)"Воспоминания". Год: в)1923'])
+    step("Return", ["Неверно!", '1)"Воспоминания" – в)1923', 'Линия соединила в)1923 и 3)"Рысь"'],
+         "a wrong drop: its verdict, then what went where", where=['Неверно! 1)"Воспоминания"'])
+    step("1", ["Год: д)1952"], "the mark starts on the first year still open",
+         where=['Взято: 1)"Воспоминания". Год: д)1952'])
+    step("Down", ["Год: а)1931"], "the mark moves down",
+         where=['Год: а)1931, для 1)"Воспоминания"'])
+    step("Return", ["Верно!"], "a right drop", where=['Верно! 1)"Воспоминания" – а)1931'])
+    step("4", ['Взято: 4)"Всё о любви"', "Год: д)1952"], "a title picked up",
+         where=['Взято: 4)"Всё о любви". Год: д)1952'])
+    step("Down", ["Год: г)1946"], "the mark skips the greyed years",
+         where=['Год: г)1946, для 4)"Всё о любви"'])
+    step("Return", ["Верно!"], "a second right drop in a row is said again",
+         where=['Верно! 4)"Всё о любви" – г)1946'])
+    step("5", ["Взято: 5)\"Земная радуга\"", "Год: д)1952"], "a third title picked up",
+         where=['Взято: 5)"Земная радуга". Год: д)1952'])
+    step("Return", ["Верно!"], "and dropped", where=['Верно! 5)"Земная радуга" – д)1952'])
+    step("2", ["Год: б)1921"], "the last year open", where=['Взято: 2)"Тихая заводь". Год: б)1921'])
+    step("Return", ["Верно!"] + STATEMENTS, "the last drop, then the statements' question",
+         where=['Верно! 2)"Тихая заводь" – б)1921'])
     # Flat review (Orca's desktop layout: KP_8 reads the current line, KP_9 the
     # next one) reaches what showed since Orca first looked at the window.
     looked = len(utterances())
@@ -316,7 +364,8 @@ try:
     check("Зэнни считала себя юмористкой" in review and "Неверно: Любимый жанр" in review,
           "flat review reaches the statements and their boxes")
 
-    step("Tab", ["Верно: Любимый жанр Зэнни - миниатюра"], "a box names its statement")
+    step("Tab", ["Верно: Любимый жанр Зэнни - миниатюра"], "a box names its statement",
+         where=["< > Верно: Любимый жанр Зэнни"])
     # An answered box is greyed, and the focus moves on to the next statement's
     # box, which Orca names at once: the verdict first, at the head of that name,
     # and the box named once.
@@ -330,7 +379,7 @@ try:
             step("F5", ["Верны ли утверждения?", "Отвечено: Любимый жанр Зэнни - миниатюра",
                         "Зэнни считала себя юмористкой"], "F5 reads the statements again")
     step("space", ["Правильно!", "Ваш результат три целых шесть десятых баллов - Нормально"],
-         "the last verdict, then the result line")
+         "the last verdict, then the result line", where=["Правильно! Ваш результат три целых"])
 finally:
     steps_ended_at = time.time()
     if quiz:
@@ -408,5 +457,9 @@ else:
 print("\nWhat the braille display showed:")
 for _, line in display.lines:
     print("  " + spoken(line))
+if settled_lines:
+    print("\nAt %d cells, after each step: the first line, and the line kept" % display.cells)
+    for keys, flashed, kept in settled_lines:
+        print("  %-15s %-*s | %s" % (keys, display.cells, flashed, kept))
 print("%d passed, %d failed" % (len(passes), len(failures)))
 sys.exit(1 if failures else 0)
