@@ -466,7 +466,18 @@ std::unique_ptr<Program> WineProgramTest::start(Connection& x,
     // Text drawn by FreeType, as on Linux, to compare the screens; Wine hands the
     // program the toolkit's variables only with its own prefix.
     environment.insert("WINEQT_QPA_PLATFORM", "windows:fontengine=freetype");
-    return launch(x, window, environment, "wine", {exe});
+    std::unique_ptr<Program> running = launch(x, window, environment, "wine", {exe});
+    if (!window && running->process.state() != QProcess::NotRunning) {
+        // On a busy 2-processor machine Wine once kept the program it started,
+        // just after its server had been restarted, without a window for four
+        // minutes. Started again under a new server, it shows; a program that
+        // shows no window fails again.
+        qWarning("zenni.exe started again, under a new Wine server");
+        running.reset();
+        (void)restartWine();
+        running = launch(x, window, environment, "wine", {exe});
+    }
+    return running;
 }
 
 std::unique_ptr<Program> WineProgramTest::launch(Connection& x, std::optional<xcb_window_t>& window,
