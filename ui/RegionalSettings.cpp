@@ -9,9 +9,10 @@
 namespace zenni::ui {
 
 std::string systemDecimalSeparator() {
-    // Qt reads LC_ALL, LC_NUMERIC and LANG itself and needs no locale data from
-    // the C library, which a machine may not have generated; on Windows it reads
-    // the regional settings, which a user or a policy may set to anything.
+    // On Linux Qt reads LC_ALL, LC_NUMERIC and LANG itself and needs no locale
+    // data from the C library, which a machine may not have generated; on
+    // Windows it reads the regional settings, which a user or a policy may set
+    // to anything; in a browser, the browser's language.
     const QLocale own = QLocale::system();
     if (const std::string separator = own.decimalPoint().toStdString();
         model::isSoundDecimalSeparator(separator)) {
