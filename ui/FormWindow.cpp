@@ -4,6 +4,7 @@
 
 #include "Accessibility.h"
 #include "AccessibilityBridge.h"
+#include "Announcer.h"
 #include "Appearance.h"
 #include "ControlWidgets.h"
 #include "HeldTitle.h"
@@ -62,10 +63,12 @@ FormWindow::FormWindow(model::WindowModel& model, const model::Router& router)
         }
     }
     widgetFor(Name::Command1)->setFocus();
-    news_ =
-        std::make_unique<ScreenReaderNews>(*this, model_, *widgets_, [this] { return settled(); });
+    // The news wait for a screen that a timer brings, if one is due.
+    auto* announcer = new Announcer(
+        *this, [this] { return settled(); }, spokenRepeatHint());
+    news_ = std::make_unique<ScreenReaderNews>(*this, model_, *widgets_, *announcer);
     held_ = std::make_unique<HeldTitle>(
-        model_, router_, *widgets_, news_->announcer(),
+        model_, router_, *widgets_, *announcer,
         [this](Name year, Name title) { playStep(year, Event::DragDrop, title); });
     const auto raiseClick = [this](Name option) { playStep(option, Event::Click); };
     keyboard_ = std::make_unique<KeyboardPlay>(model_, router_, *held_, raiseClick);

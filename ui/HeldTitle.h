@@ -31,6 +31,10 @@ class DropMark;
 // The titles on the board that can still be taken up, in the design's order.
 QStringList titlesStillOpen(const model::WindowModel& model);
 
+// How the keyboard and the pointer raise a click on an option, through the
+// routing, as the held title raises its drop.
+using RaiseClick = std::function<void(model::Name option)>;
+
 class HeldTitle {
 public:
     using RaiseDrop = std::function<void(model::Name year, model::Name title)>;

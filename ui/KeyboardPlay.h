@@ -2,18 +2,16 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "HeldTitle.h"
 #include "model/Routing.h"
 #include "model/WindowModel.h"
 
-#include <functional>
 #include <optional>
 
 class QKeyEvent;
 class QString;
 
 namespace zenni::ui {
-
-class HeldTitle;
 
 // The quiz played from the keyboard, with the letter or digit that leads the
 // caption of every option, title and year ("а)", "1)"...):
@@ -24,8 +22,6 @@ class HeldTitle;
 // holds titles through the board's one held title.
 class KeyboardPlay {
 public:
-    using RaiseClick = std::function<void(model::Name option)>;
-
     KeyboardPlay(const model::WindowModel& model, const model::Router& router, HeldTitle& held,
                  RaiseClick raiseClick);
 

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "HeldTitle.h"
 #include "model/WindowModel.h"
 
 #include <QPoint>
 
-#include <functional>
 #include <optional>
 
 class QAbstractButton;
@@ -16,7 +16,6 @@ class QTouchEvent;
 namespace zenni::ui {
 
 class ControlWidgets;
-class HeldTitle;
 
 // The quiz played with a mouse button or a finger on a touch screen, one finger
 // at a time: a click on an option answers it; a press on a title takes it up to
@@ -28,8 +27,6 @@ class HeldTitle;
 // `KeyboardPlay` does for keys; the button and the boxes click themselves.
 class PointerPlay {
 public:
-    using RaiseClick = std::function<void(model::Name label)>;
-
     PointerPlay(const model::WindowModel& model, const ControlWidgets& widgets, HeldTitle& held,
                 RaiseClick raiseClick);
 

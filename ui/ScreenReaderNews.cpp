@@ -37,11 +37,11 @@ bool readAgain(Name name) {
 } // namespace
 
 ScreenReaderNews::ScreenReaderNews(QWidget& window, model::WindowModel& model,
-                                   const ControlWidgets& widgets, std::function<bool()> settled)
+                                   const ControlWidgets& widgets, Announcer& announcer)
     : window_(window)
     , model_(model)
     , widgets_(widgets)
-    , announcer_(new Announcer(window, std::move(settled), spokenRepeatHint())) {
+    , announcer_(announcer) {
     focusWatch_ =
         QObject::connect(qApp, &QApplication::focusChanged, &window,
                          [this](QWidget* lostFocus, QWidget*) { forgetNewsIn(lostFocus); });
@@ -114,10 +114,10 @@ void ScreenReaderNews::tell(const QStringList& news, QWidget* focusHeir) {
     if (focusHeir && !news.isEmpty()) {
         carryInName(*focusHeir, news);
     } else {
-        announcer_->say(news);
+        announcer_.say(news);
     }
     // With what was said before a deferred screen, if none is due.
-    announcer_->tellIfSettled();
+    announcer_.tellIfSettled();
 }
 
 // A workaround for screen readers that name the control the focus moves to at
@@ -129,7 +129,7 @@ void ScreenReaderNews::tell(const QStringList& news, QWidget* focusHeir) {
 // `nameWindowWithNews` and the frame's name that reads it (Accessibility.cpp).
 void ScreenReaderNews::carryInName(QWidget& heir, QStringList news) {
     if (&heir == &window_) {
-        nameWindowWithNews(window_, announcer_->asMessage(news));
+        nameWindowWithNews(window_, announcer_.asMessage(news));
     } else {
         news << heir.accessibleName();
         heir.setAccessibleName(news.join(QLatin1Char(' ')));
@@ -150,8 +150,8 @@ void ScreenReaderNews::forgetNewsIn(QWidget* lostFocus) {
 }
 
 void ScreenReaderNews::readScreenAgain() {
-    announcer_->say(screenNews());
-    announcer_->tellIfSettled();
+    announcer_.say(screenNews());
+    announcer_.tellIfSettled();
 }
 
 QStringList ScreenReaderNews::screenNews() const {

@@ -7,7 +7,6 @@
 #include <QMetaObject>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -28,15 +27,14 @@ class ControlWidgets;
 // the same announcer.
 class ScreenReaderNews {
 public:
-    // `settled` tells whether the window shows the end of a step. The start
-    // screen is no news: the window's name and its button are said as it opens.
+    // The news go to a screen reader through `announcer`, which the held title
+    // tells its news through too. The start screen is no news: the window's name
+    // and its button are said as it opens.
     ScreenReaderNews(QWidget& window, model::WindowModel& model, const ControlWidgets& widgets,
-                     std::function<bool()> settled);
+                     Announcer& announcer);
     ~ScreenReaderNews();
     ScreenReaderNews(const ScreenReaderNews&) = delete;
     ScreenReaderNews& operator=(const ScreenReaderNews&) = delete;
-
-    Announcer& announcer() const { return *announcer_; }
 
     // A step begins: news that the window's name still carries are old.
     void stepBegins();
@@ -69,7 +67,7 @@ private:
     QWidget& window_;
     model::WindowModel& model_;
     const ControlWidgets& widgets_;
-    Announcer* announcer_;
+    Announcer& announcer_;
     QWidget* namedWithNews_ = nullptr; // the box or window whose name begins with a step's news
     QMetaObject::Connection focusWatch_;
 };
