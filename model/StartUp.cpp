@@ -4,11 +4,6 @@
 
 namespace zenni::model {
 
-void Form1Load(WindowModel& window, const EventArgs&) {
-    window.setEnabled(Name::Timer1, false);
-    window.setEnabled(Name::Timer2, false);
-}
-
 WindowModel startUp(std::string decimalSeparator, const Router& router) {
     WindowModel window(std::move(decimalSeparator));
     router.raise(window, Name::Form1, Event::Load);

@@ -9,11 +9,8 @@
 
 namespace zenni::model {
 
-// The window's Load: both timers stand armed in the design and are switched off
-// before the window is first shown.
-void Form1Load(WindowModel& window, const EventArgs& args);
-
-// Builds the window model in its initial state and raises Load on Form1.
+// Builds the window model in its initial state and raises Load on Form1 (the
+// quiz's handler, quiz::Form1Load, switches the timers off).
 WindowModel startUp(std::string decimalSeparator, const Router& router);
 
 } // namespace zenni::model

@@ -6,7 +6,6 @@
 #include "Result.h"
 #include "StartAndQuestions.h"
 #include "Statements.h"
-#include "model/StartUp.h"
 
 namespace zenni::quiz {
 
@@ -17,7 +16,7 @@ using enum model::Event;
 
 // clang-format off
 constexpr model::Route kRoutes[] = {
-    {Form1,    Load,     model::Form1Load},
+    {Form1,    Load,     Form1Load},
     {Command1, Click,    Command1Click},
     // Question 1, 2 and 3.
     {Label3,   Click,    OptionClick},

@@ -34,6 +34,11 @@ constexpr Question kQuestions[] = {
 
 } // namespace
 
+void Form1Load(model::WindowModel& window, const model::EventArgs&) {
+    window.setEnabled(Timer1, false);
+    window.setEnabled(Timer2, false);
+}
+
 void Command1Click(model::WindowModel& window, const model::EventArgs&) {
     window.setVisible(Command1, false);
     window.setVisible(Image1, false);

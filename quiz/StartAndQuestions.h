@@ -6,6 +6,10 @@
 
 namespace zenni::quiz {
 
+// The window's Load: both timers stand armed in the design and are switched off
+// before the window is first shown.
+void Form1Load(model::WindowModel& window, const model::EventArgs& args);
+
 // The start button: the portrait and the button give way to the first question.
 void Command1Click(model::WindowModel& window, const model::EventArgs& args);
 

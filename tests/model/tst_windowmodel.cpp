@@ -4,6 +4,7 @@
 #include "model/Routing.h"
 #include "model/StartUp.h"
 #include "model/WindowModel.h"
+#include "quiz/StartAndQuestions.h"
 
 #include <QtTest>
 
@@ -21,8 +22,10 @@ void record(WindowModel&, const EventArgs& args) {
 }
 
 constexpr Route kFixtureRoutes[] = {
-    {Form1, Event::Load, Form1Load},    {Label3, Event::Click, record},
-    {Label18, Event::DragDrop, record}, {Check1, Event::Click, record},
+    {Form1, Event::Load, zenni::quiz::Form1Load},
+    {Label3, Event::Click, record},
+    {Label18, Event::DragDrop, record},
+    {Check1, Event::Click, record},
     {Timer1, Event::Timer, record},
 };
 
