@@ -4,6 +4,8 @@
 
 #include "Verdicts.h"
 
+#include "model/Design.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -42,9 +44,9 @@ void YearDragDrop(model::WindowModel& window, const model::EventArgs& args) {
     }
     if (window[*args.source].Tag == key->expectedTag) {
         window.AddToCell(Label6, 0.2);
-        window.setCaption(Label23, kMatchTrue);
+        window.setCaption(model::kVerdictLabel, kMatchTrue);
     } else {
-        window.setCaption(Label23, kMatchFalse);
+        window.setCaption(model::kVerdictLabel, kMatchFalse);
     }
     // The year's own title is greyed whichever title was dropped; a wrongly
     // dropped title stays enabled and can still score on its own year.

@@ -4,6 +4,8 @@
 
 #include "Statements.h"
 
+#include "model/Design.h"
+
 #include <limits>
 #include <string>
 #include <string_view>
@@ -51,7 +53,7 @@ void Timer2Timer(model::WindowModel& window, const model::EventArgs&) {
                                            std::string(band.suffix));
         }
     }
-    window.setVisible(Label23, false);
+    window.setVisible(model::kVerdictLabel, false);
 }
 
 } // namespace zenni::quiz

@@ -5,6 +5,8 @@
 #include "MatchingBoard.h"
 #include "Verdicts.h"
 
+#include "model/Design.h"
+
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -72,7 +74,7 @@ void OptionClick(model::WindowModel& window, const model::EventArgs& args) {
             window.setVisible(label, true);
         }
     }
-    window.setCaption(Label23, right ? kAnswerRight : kAnswerWrong);
+    window.setCaption(model::kVerdictLabel, right ? kAnswerRight : kAnswerWrong);
 }
 
 } // namespace zenni::quiz

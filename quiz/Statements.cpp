@@ -5,6 +5,8 @@
 #include "MatchingBoard.h"
 #include "Verdicts.h"
 
+#include "model/Design.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -60,9 +62,9 @@ void BoxClick(model::WindowModel& window, const model::EventArgs& args) {
     window.AddToCell(Label28, kAnswerStep);
     if (args.target == pair->rightBox) {
         window.AddToCell(Label6, kAnswerStep);
-        window.setCaption(Label23, kAnswerRight);
+        window.setCaption(model::kVerdictLabel, kAnswerRight);
     } else {
-        window.setCaption(Label23, kAnswerWrong);
+        window.setCaption(model::kVerdictLabel, kAnswerWrong);
     }
     window.setEnabled(pair->trueBox, false);
     window.setEnabled(pair->falseBox, false);

@@ -6,7 +6,7 @@
 
 namespace zenni::quiz {
 
-// What the verdict label Label23 says of an answer. A question and a statement
+// What the verdict label (model::kVerdictLabel, Label23) says of an answer. A question and a statement
 // are answered rightly or wrongly; a title dropped on the board matches its
 // year truly or not.
 inline constexpr std::string_view kAnswerRight = "Правильно!";
