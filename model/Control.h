@@ -129,7 +129,11 @@ struct Font {
 };
 
 // One control of the window: what the design fixes for the whole run, and the
-// few properties that change while the quiz is played.
+// few properties that change while the quiz is played. The design's own
+// properties keep the design's names, in its case (Caption, Visible, Enabled,
+// Checked, Tag, DragMode, Interval), as do its controls, events and cell
+// operations (CellValue, AddToCell); what the program adds is in its own
+// camelCase.
 struct Control {
     Name name{};
     std::string_view designName;
