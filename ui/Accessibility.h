@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <QtCore/qnamespace.h>
 
 class QCheckBox;
 class QWidget;
@@ -40,8 +39,8 @@ QString spokenStillOpen(const QStringList& titles);
 // A greyed title or year: matched, and out of play.
 QString spokenMatched(const QString& caption);
 
-// The key that has the screen read again, and how the first notice tells of it.
-inline constexpr Qt::Key kRepeatKey = Qt::Key_F5; // neither Orca's nor the quiz's
+// How the first notice tells of the key that reads the screen again (F5,
+// KeyboardPlay).
 QString spokenRepeatHint();
 // A statement in the screen read again, once one of its boxes has answered it.
 QString spokenAnswered(const QString& statement);

@@ -71,7 +71,13 @@ FormWindow::FormWindow(model::WindowModel& model, const model::Router& router)
         model_, router_, *widgets_, *announcer,
         [this](Name year, Name title) { playStep(year, Event::DragDrop, title); });
     const auto raiseClick = [this](Name option) { playStep(option, Event::Click); };
-    keyboard_ = std::make_unique<KeyboardPlay>(model_, router_, *held_, raiseClick);
+    keyboard_ = std::make_unique<KeyboardPlay>(
+        model_, router_, *held_, raiseClick,
+        KeyboardPlay::WindowKeys{
+            .dragging = [this] { return held_->isDragged(); },
+            .cancelDrag = [this] { pointer_->cancel(); },
+            .readScreenAgain = [this] { news_->readScreenAgain(); },
+            .focusedButton = [this] { return qobject_cast<QPushButton*>(focusWidget()); }});
     pointer_ = std::make_unique<PointerPlay>(model_, *widgets_, *held_, raiseClick);
     showChanges(model_.takeChanges());
 }
@@ -234,26 +240,6 @@ void FormWindow::afterFirstFrame() {
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {
-    const int key = event->key();
-    if (held_->isDragged()) {
-        // A title is being dragged: Escape ends the drag, as in every desktop's
-        // drag and drop, and nothing else plays.
-        if (key == Qt::Key_Escape) {
-            pointer_->cancel();
-        }
-        return;
-    }
-    if (key == kRepeatKey && !event->isAutoRepeat()) {
-        news_->readScreenAgain();
-        return;
-    }
-    // The focused button takes Enter and Return as well as Space. A push button
-    // does so by itself only in a dialog.
-    if (auto* button = qobject_cast<QPushButton*>(focusWidget());
-        button && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-        button->click();
-        return;
-    }
     if (!keyboard_->keyPress(*event)) {
         QWidget::keyPressEvent(event);
     }
