@@ -28,13 +28,6 @@ class DropMark;
 // Only one title is held at a time: taking up another puts the first one down.
 // It draws the feedback and the mark, tells the screen reader of each pick-up,
 // mark and put-down, and raises the drop through the routing.
-// The titles on the board that can still be taken up, in the design's order.
-QStringList titlesStillOpen(const model::WindowModel& model);
-
-// How the keyboard and the pointer raise a click on an option, through the
-// routing, as the held title raises its drop.
-using RaiseClick = std::function<void(model::Name option)>;
-
 class HeldTitle {
 public:
     using RaiseDrop = std::function<void(model::Name year, model::Name title)>;
@@ -95,5 +88,12 @@ private:
     std::optional<Hold> held_;
     std::optional<model::Name> marked_;
 };
+
+// The titles on the board that can still be taken up, in the design's order.
+QStringList titlesStillOpen(const model::WindowModel& model);
+
+// How the keyboard and the pointer raise a click on an option, through the
+// routing, as the held title raises its drop.
+using RaiseClick = std::function<void(model::Name option)>;
 
 } // namespace zenni::ui
