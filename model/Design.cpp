@@ -123,6 +123,33 @@ constexpr Row kRows[] = {
     {CONTROL(Timer2),   Timer,         {   0,    0,     0,    0},  Hidden, "",                                             ByWindow,   Default,   Transparent,   "",  Manual, 1,  NoPicture},
 };
 
+} // namespace
+
+// What the handlers write, word for word; the first question is Label2's
+// caption above. Every caption, here and above, must fit its label's box
+// (tst_captions). The keys answer an option, take up a title or drop it on a
+// year by the letter or digit that leads its caption before ")" ("а)", "1)"...):
+// an option, title or year of the design keeps such a lead of its own
+// (tst_keyboard).
+constexpr Words kWords{
+    .question2 =         "Вопрос второй: настоящее имя Зэнни -  ",
+    .question3 =         "Вопрос третий: куда в 1920 году отъехала Зэнни?",
+    .boardHeading =      "Соотнесите дату написания и название произведения",
+    .answerRight =       "Правильно!",
+    .answerWrong =       "Неправильно!",
+    .matchTrue =         "Верно!",
+    .matchFalse =        "Неверно!",
+    .resultBefore =      "Ваш результат ",
+    .resultAfter =       " баллов",
+    .gradeExcellent =    " - ПРЕВОСХОДНО!",
+    .gradeGreat =        " - ОТЛИЧНО!",
+    .gradeNormal =       " - Нормально",
+    .gradeBelowAverage = " - Ниже среднего",
+    .gradePoor =         " - Плохо",
+};
+
+namespace {
+
 // What a screen reader says of the controls that show no text of their own.
 struct Description {
     Name name;

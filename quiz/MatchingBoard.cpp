@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "MatchingBoard.h"
 
-#include "Verdicts.h"
-
 #include "model/Design.h"
 
 #include <algorithm>
@@ -44,9 +42,9 @@ void YearDragDrop(model::WindowModel& window, const model::EventArgs& args) {
     }
     if (window[*args.source].Tag == key->expectedTag) {
         window.AddToCell(Label6, 0.2);
-        window.setCaption(model::kVerdictLabel, kMatchTrue);
+        window.setCaption(model::kVerdictLabel, model::kWords.matchTrue);
     } else {
-        window.setCaption(model::kVerdictLabel, kMatchFalse);
+        window.setCaption(model::kVerdictLabel, model::kWords.matchFalse);
     }
     // The year's own title is greyed whichever title was dropped; a wrongly
     // dropped title stays enabled and can still score on its own year.

@@ -8,10 +8,6 @@
 
 namespace zenni::quiz {
 
-// What the question label says above the board.
-inline constexpr std::string_view kBoardHeading =
-    "Соотнесите дату написания и название произведения";
-
 // The ten labels of the board, titles then years; the lines that join them.
 inline constexpr model::Name kBoardLabels[] = {
     model::Name::Label13, model::Name::Label14, model::Name::Label15, model::Name::Label17,

@@ -19,7 +19,7 @@ namespace {
 struct GradeBand {
     double lowest;
     double highest;
-    std::string_view suffix;
+    std::string_view model::Words::*grade;
 };
 
 constexpr double kNoLimit = std::numeric_limits<double>::infinity();
@@ -30,11 +30,11 @@ constexpr double kNoLimit = std::numeric_limits<double>::infinity();
 // drop on the matching board is always right), and it deserves a grade too.
 // clang-format off
 constexpr GradeBand kGrades[] = {
-    {5.2, kNoLimit, " - ПРЕВОСХОДНО!"},
-    {4,   5,        " - ОТЛИЧНО!"},
-    {3,   4,        " - Нормально"},
-    {2,   3,        " - Ниже среднего"},
-    {0,   2,        " - Плохо"},
+    {5.2, kNoLimit, &model::Words::gradeExcellent},
+    {4,   5,        &model::Words::gradeGreat},
+    {3,   4,        &model::Words::gradeNormal},
+    {2,   3,        &model::Words::gradeBelowAverage},
+    {0,   2,        &model::Words::gradePoor},
 };
 // clang-format on
 
@@ -49,8 +49,10 @@ void Timer2Timer(model::WindowModel& window, const model::EventArgs&) {
     }
     for (const GradeBand& band : kGrades) {
         if (window.CellValue(Label6) >= band.lowest && window.CellValue(Label6) <= band.highest) {
-            window.setCaption(Label29, "Ваш результат " + window[Label6].Caption + " баллов" +
-                                           std::string(band.suffix));
+            const model::Words& words = model::kWords;
+            window.setCaption(Label29, std::string(words.resultBefore) + window[Label6].Caption +
+                                           std::string(words.resultAfter) +
+                                           std::string(words.*band.grade));
         }
     }
     window.setVisible(model::kVerdictLabel, false);

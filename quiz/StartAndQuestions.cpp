@@ -3,7 +3,6 @@
 #include "StartAndQuestions.h"
 
 #include "MatchingBoard.h"
-#include "Verdicts.h"
 
 #include "model/Design.h"
 
@@ -18,8 +17,8 @@ using enum model::Name;
 namespace {
 
 struct Question {
-    std::string_view text;              // what the question label Label2 says
-    std::array<model::Name, 3> options; // top to bottom
+    std::string_view model::Words::*text; // what the question label Label2 says
+    std::array<model::Name, 3> options;   // top to bottom
     model::Name right;
 };
 
@@ -27,10 +26,10 @@ struct Question {
 // board's heading); the first question's text is Label2's caption in the design.
 // clang-format off
 constexpr Question kQuestions[] = {
-//   text                                                 options                      right
-    {"" /* Label2's caption */,                          {Label3, Label4, Label5},    Label5},
-    {"Вопрос второй: настоящее имя Зэнни -  ",            {Label9, Label7, Label8},    Label7},
-    {"Вопрос третий: куда в 1920 году отъехала Зэнни?",  {Label12, Label10, Label11}, Label11},
+//   text                             options                      right
+    {nullptr /* Label2's caption */,  {Label3, Label4, Label5},    Label5},
+    {&model::Words::question2,        {Label9, Label7, Label8},    Label7},
+    {&model::Words::question3,        {Label12, Label10, Label11}, Label11},
 };
 // clang-format on
 
@@ -64,17 +63,18 @@ void OptionClick(model::WindowModel& window, const model::EventArgs& args) {
         window.setVisible(option, false);
     }
     if (const auto next = question + 1; next != std::end(kQuestions)) {
-        window.setCaption(Label2, next->text);
+        window.setCaption(Label2, model::kWords.*next->text);
         for (const model::Name option : next->options) {
             window.setVisible(option, true);
         }
     } else {
-        window.setCaption(Label2, kBoardHeading);
+        window.setCaption(Label2, model::kWords.boardHeading);
         for (const model::Name label : kBoardLabels) {
             window.setVisible(label, true);
         }
     }
-    window.setCaption(model::kVerdictLabel, right ? kAnswerRight : kAnswerWrong);
+    window.setCaption(model::kVerdictLabel,
+                      right ? model::kWords.answerRight : model::kWords.answerWrong);
 }
 
 } // namespace zenni::quiz

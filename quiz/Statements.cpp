@@ -3,7 +3,6 @@
 #include "Statements.h"
 
 #include "MatchingBoard.h"
-#include "Verdicts.h"
 
 #include "model/Design.h"
 
@@ -62,9 +61,9 @@ void BoxClick(model::WindowModel& window, const model::EventArgs& args) {
     window.AddToCell(Label28, kAnswerStep);
     if (args.target == pair->rightBox) {
         window.AddToCell(Label6, kAnswerStep);
-        window.setCaption(model::kVerdictLabel, kAnswerRight);
+        window.setCaption(model::kVerdictLabel, model::kWords.answerRight);
     } else {
-        window.setCaption(model::kVerdictLabel, kAnswerWrong);
+        window.setCaption(model::kVerdictLabel, model::kWords.answerWrong);
     }
     window.setEnabled(pair->trueBox, false);
     window.setEnabled(pair->falseBox, false);

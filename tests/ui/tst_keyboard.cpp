@@ -4,6 +4,8 @@
 // The whole quiz played with the keyboard alone: the markers of the design
 // ("а)", "1)"...) as keys, a keyboard drag on the matching board, Tab and Space
 // for the button and the boxes.
+#include "model/Design.h"
+#include "quiz/Routes.h"
 #include "support/WindowDriver.h"
 #include "ui/DragFeedback.h"
 #include "ui/DropMark.h"
@@ -27,6 +29,7 @@ private slots:
     }
     void cleanup() { driver.reset(); }
 
+    void everyOptionTitleAndYearHasItsKey();
     void wholeQuizByKeyboard();
     void keysThatDoNothing();
     void latinLayout();
@@ -50,6 +53,45 @@ void KeyboardTest::toMatchingBoard() {
     driver->type(u'б');
     driver->type(u'в');
     QVERIFY(driver->isShown(Label18));
+}
+
+// The keys find an option, a title or a year by the letter or digit that leads
+// its caption before ")": a caption of the design that lost its lead, or shares
+// it with another of its kind, would leave a control no key reaches.
+void KeyboardTest::everyOptionTitleAndYearHasItsKey() {
+    using zenni::model::Event;
+    const auto leadOf = [](const std::string& caption) {
+        const QString text = QString::fromStdString(caption);
+        return text.size() > 1 && text[1] == u')' ? text.left(1) : QString();
+    };
+    const auto& router = zenni::quiz::router();
+    QStringList titles, years;
+    std::vector<QStringList> questions(3);
+    for (const zenni::model::Control& c : zenni::model::design()) {
+        const QString lead = leadOf(c.Caption);
+        if (c.DragMode == zenni::model::Drag::Automatic) {
+            QVERIFY2(lead.size() == 1 && lead[0].isDigit(), c.designName.data());
+            titles << lead;
+        } else if (router.handles(c.name, Event::DragDrop)) {
+            QVERIFY2(lead.size() == 1 && lead[0].isLetter(), c.designName.data());
+            years << lead;
+        } else if (c.cls == zenni::model::ControlClass::Label &&
+                   router.handles(c.name, Event::Click)) {
+            QVERIFY2(lead.size() == 1 && lead[0].isLetter(), c.designName.data());
+            // The design lists each question's three options together, in turn.
+            for (QStringList& options : questions) {
+                if (options.size() < 3) {
+                    options << lead;
+                    break;
+                }
+            }
+        }
+    }
+    QCOMPARE(titles, (QStringList{"1", "2", "3", "4", "5"}));
+    QCOMPARE(QSet<QString>(years.begin(), years.end()).size(), 5);
+    for (const QStringList& options : questions) {
+        QCOMPARE(QSet<QString>(options.begin(), options.end()), (QSet<QString>{"а", "б", "в"}));
+    }
 }
 
 void KeyboardTest::wholeQuizByKeyboard() {
