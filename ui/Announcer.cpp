@@ -3,9 +3,9 @@
 #include "Announcer.h"
 
 #include "AccessibilityBridge.h"
+#include "Notice.h"
 
 #include <QAccessible>
-#include <QAccessibleObject>
 #include <QApplication>
 #include <QWidget>
 
@@ -33,58 +33,6 @@ QString joined(const QStringList& pieces) {
     }
     return sentences.join(QLatin1Char('\n'));
 }
-
-// A notice: the news of one step, told once. Where it takes the focus, a screen
-// reader names it as it would a control, and keeps its line on a braille
-// display until the next news; it is a filler, whose role goes unsaid.
-// Elsewhere it is a record no one meets, and an announcement tells it.
-class Notice : public QObject {
-public:
-    Notice(QString text, QObject* parent)
-        : QObject(parent)
-        , text_(std::move(text)) {}
-    const QString& text() const { return text_; }
-    bool holdsTheFocus() const { return holdsTheFocus_; }
-    void setHoldsTheFocus(bool holds) { holdsTheFocus_ = holds; }
-
-private:
-    QString text_;
-    bool holdsTheFocus_ = false;
-};
-
-class AccessibleNotice : public QAccessibleObject {
-public:
-    AccessibleNotice(Notice* notice, QWidget& window)
-        : QAccessibleObject(notice)
-        , window_(window) {}
-
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(&window_);
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? notice()->text() : QString();
-    }
-    QAccessible::Role role() const override {
-        return bridgeGivesNewsTheFocus() ? QAccessible::Client : QAccessible::Notification;
-    }
-    QAccessible::State state() const override {
-        QAccessible::State state;
-        if (bridgeGivesNewsTheFocus()) {
-            state.focusable = true;
-            state.focused = notice()->holdsTheFocus();
-        } else {
-            state.invisible = true;
-        }
-        return state;
-    }
-
-private:
-    const Notice* notice() const { return static_cast<const Notice*>(object()); }
-    QWidget& window_;
-};
 
 // Moves the focus that a notice holds to `notice`, or from every notice.
 void moveNoticeFocus(QPointer<QObject>& focused, Notice* notice) {
@@ -151,8 +99,7 @@ void Announcer::tellIfSettled() {
     if (news_.isEmpty() || !settled_()) {
         return;
     }
-    auto* notice = new Notice(asMessage(std::exchange(news_, {})), this);
-    QAccessible::registerAccessibleInterface(new AccessibleNotice(notice, window_));
+    auto* notice = new Notice(asMessage(std::exchange(news_, {})), window_, this);
     if (bridgeGivesNewsTheFocus()) {
         moveNoticeFocus(focused_, notice);
         QAccessibleEvent focus(notice, QAccessible::Focus);

@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "ControlWidgets.h"
 
-#include "Accessibility.h"
+#include "AccessibleObjects.h"
 #include "Appearance.h"
 #include "LineWidget.h"
+#include "SpokenWords.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -216,6 +217,27 @@ void ControlWidgets::orderFocus() {
             previous = box;
         }
     }
+}
+
+void nameBox(QCheckBox& box) {
+    box.setAccessibleName(spokenBox(box.text(), captionAbove(&box)));
+}
+
+QString captionAbove(const QWidget* widget) {
+    const QRect box = widget->geometry();
+    const QLabel* nearest = nullptr;
+    int nearestGap = std::numeric_limits<int>::max();
+    for (const QLabel* label :
+         widget->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        const QRect other = label->geometry();
+        const int gap = box.top() - other.bottom();
+        if (!label->isHidden() && !label->text().isEmpty() && gap > 0 &&
+            other.left() <= box.left() && box.left() <= other.right() && gap < nearestGap) {
+            nearest = label;
+            nearestGap = gap;
+        }
+    }
+    return nearest ? nearest->text().trimmed() : QString();
 }
 
 } // namespace zenni::ui

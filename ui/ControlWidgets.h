@@ -4,10 +4,13 @@
 
 #include "model/WindowModel.h"
 
+#include <QString>
+
 #include <array>
 #include <functional>
 #include <optional>
 
+class QCheckBox;
 class QPoint;
 class QWidget;
 
@@ -53,5 +56,12 @@ private:
     Clicked clicked_;
     std::array<QWidget*, model::kControlCount> widgets_{};
 };
+
+// Names a statement's box so, from its caption and the statement above it.
+void nameBox(QCheckBox& box);
+
+// The caption of the shown label that stands nearest above `widget` and across
+// its left edge: the statement a check box answers.
+QString captionAbove(const QWidget* widget);
 
 } // namespace zenni::ui

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "FormWindow.h"
 
-#include "Accessibility.h"
 #include "AccessibilityBridge.h"
+#include "AccessibleObjects.h"
 #include "Announcer.h"
 #include "Appearance.h"
 #include "ControlWidgets.h"
@@ -11,6 +11,7 @@
 #include "KeyboardPlay.h"
 #include "PointerPlay.h"
 #include "ScreenReaderNews.h"
+#include "SpokenWords.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "HeldTitle.h"
 
-#include "Accessibility.h"
 #include "Announcer.h"
 #include "ControlWidgets.h"
 #include "DragFeedback.h"
 #include "DropMark.h"
+#include "SpokenWords.h"
 
 #include <algorithm>
 

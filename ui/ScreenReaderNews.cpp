@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "ScreenReaderNews.h"
 
-#include "Accessibility.h"
+#include "AccessibleObjects.h"
 #include "Announcer.h"
 #include "ControlWidgets.h"
 #include "HeldTitle.h"
+#include "SpokenWords.h"
 
 #include "model/Design.h"
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "WaylandFrame.h"
 
-#include "Accessibility.h"
+#include "AccessibleObjects.h"
 #include "FormWindow.h"
 
 #include <QCloseEvent>

@@ -10,7 +10,7 @@
 // AT-SPI hands it over in ../accessibility.
 #include "support/RunPlan.h"
 #include "support/WindowDriver.h"
-#include "ui/Accessibility.h"
+#include "ui/SpokenWords.h"
 
 #include <QAccessible>
 #include <QApplication>

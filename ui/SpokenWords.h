@@ -5,25 +5,10 @@
 #include <QString>
 #include <QStringList>
 
-class QCheckBox;
-class QWidget;
-struct QMetaObject;
-
 namespace zenni::ui {
 
-// Has screen readers meet the widgets of this class as a frame, which they look
-// for at the top of an application (a plain widget is announced as a filler).
-void presentAsFrame(const QMetaObject& widgetClass);
-
-// Tells a screen reader that `control`, just shown, is one of the window's
-// controls: the window lists only those shown.
-void announceShown(QWidget& control);
-
-// Has the window's accessible name begin with `news`, or be its own again when
-// `news` is empty. Nothing tells a screen reader of the change, since it would
-// say a window's new name aloud at once: it reads the name afresh when the
-// focus comes to the window.
-void nameWindowWithNews(QWidget& window, const QString& news);
+// The words a screen reader says that the design does not hold: of the board,
+// the boxes, F5, and the numbers.
 
 // What a screen reader is told of the title held on the board: taken up, the
 // year marked for it (with the title, unless its pick-up is told with it), put
@@ -47,16 +32,9 @@ QString spokenAnswered(const QString& statement);
 
 // A statement's box: "Верно" alone would not tell which statement it answers.
 QString spokenBox(const QString& caption, const QString& statement);
-// Names a statement's box so, from its caption and the statement above it.
-void nameBox(QCheckBox& box);
-
 // `shown` as a voice is to say it: a number with a decimal fraction in words
 // ("3,6" is "три целых шесть десятых"), since speech servers split it at its
 // separator and voices then read two numbers.
 QString spokenNumbers(const QString& shown);
-
-// The caption of the shown label that stands nearest above `widget` and across
-// its left edge: the statement a check box answers.
-QString captionAbove(const QWidget* widget);
 
 } // namespace zenni::ui

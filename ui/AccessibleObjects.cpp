@@ -1,19 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Zenni developers
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "Accessibility.h"
+#include "AccessibleObjects.h"
 
 #include "AccessibilityBridge.h"
 #include "Announcer.h"
+#include "Notice.h"
 
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
-#include <QCheckBox>
-#include <QLabel>
-#include <QRegularExpression>
 #include <QScreen>
+#include <QWidget>
 
 #include <algorithm>
-#include <array>
-#include <limits>
 #include <vector>
 
 namespace zenni::ui {
@@ -201,6 +199,43 @@ QAccessibleInterface* accessibleFrame(const QString&, QObject* object) {
                : nullptr;
 }
 
+class AccessibleNotice : public QAccessibleObject {
+public:
+    explicit AccessibleNotice(Notice* notice)
+        : QAccessibleObject(notice) {}
+
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(&notice()->window());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? notice()->text() : QString();
+    }
+    QAccessible::Role role() const override {
+        return bridgeGivesNewsTheFocus() ? QAccessible::Client : QAccessible::Notification;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        if (bridgeGivesNewsTheFocus()) {
+            state.focusable = true;
+            state.focused = notice()->holdsTheFocus();
+        } else {
+            state.invisible = true;
+        }
+        return state;
+    }
+
+private:
+    const Notice* notice() const { return static_cast<const Notice*>(object()); }
+};
+
+QAccessibleInterface* accessibleNotice(const QString&, QObject* object) {
+    auto* notice = dynamic_cast<Notice*>(object);
+    return notice ? new AccessibleNotice(notice) : nullptr;
+}
+
 } // namespace
 
 void announceShown(QWidget& control) {
@@ -218,93 +253,11 @@ void presentAsFrame(const QMetaObject& widgetClass) {
     if (classes.empty()) {
         QAccessible::installFactory(accessibleFrame);
         QAccessible::installFactory(controlInDevicePixels);
+        QAccessible::installFactory(accessibleNotice);
     }
     if (std::ranges::find(classes, widgetClass.className()) == classes.end()) {
         classes.push_back(widgetClass.className());
     }
-}
-
-QString spokenPickUp(const QString& title) {
-    return QStringLiteral("Взято: ") + title;
-}
-
-QString spokenYearMarked(const QString& year, const QString& heldTitle) {
-    return QStringLiteral("Год: ") + year +
-           (heldTitle.isEmpty() ? QString() : QStringLiteral(", для ") + heldTitle);
-}
-
-QString spokenPutDown(const QString& title) {
-    return QStringLiteral("Положено: ") + title;
-}
-
-QString spokenDrop(const QString& title, const QString& year) {
-    return title + QStringLiteral(" – ") + year;
-}
-
-QString spokenJoined(const QString& year, const QString& title) {
-    return QStringLiteral("Линия соединила ") + year + QStringLiteral(" и ") + title;
-}
-
-QString spokenStillOpen(const QStringList& titles) {
-    return QStringLiteral("Осталось: ") + titles.join(QStringLiteral(", "));
-}
-
-QString spokenMatched(const QString& caption) {
-    return caption + QStringLiteral(", соотнесено");
-}
-
-QString spokenRepeatHint() {
-    return QStringLiteral("Клавиша F5 читает экран ещё раз");
-}
-
-QString spokenAnswered(const QString& statement) {
-    return QStringLiteral("Отвечено: ") + statement;
-}
-
-QString spokenBox(const QString& caption, const QString& statement) {
-    return caption + QStringLiteral(": ") + statement;
-}
-
-void nameBox(QCheckBox& box) {
-    box.setAccessibleName(spokenBox(box.text(), captionAbove(&box)));
-}
-
-QString spokenNumbers(const QString& shown) {
-    // The score cells count in tenths, below ten.
-    static const QRegularExpression decimal(
-        QStringLiteral("(?<![\\d.,])(\\d)[.,](\\d)(?![\\d.,])"));
-    static const std::array<const char*, 10> wholes{
-        "ноль целых", "одна целая",  "две целых",  "три целых",    "четыре целых",
-        "пять целых", "шесть целых", "семь целых", "восемь целых", "девять целых"};
-    static const std::array<const char*, 10> tenths{
-        "ноль десятых", "одна десятая",  "две десятых",  "три десятых",    "четыре десятых",
-        "пять десятых", "шесть десятых", "семь десятых", "восемь десятых", "девять десятых"};
-    QString spoken;
-    qsizetype done = 0;
-    for (const QRegularExpressionMatch& number : decimal.globalMatch(shown)) {
-        spoken += shown.mid(done, number.capturedStart() - done);
-        spoken += QString::fromUtf8(wholes[number.captured(1).toInt()]) + QLatin1Char(' ') +
-                  QString::fromUtf8(tenths[number.captured(2).toInt()]);
-        done = number.capturedEnd();
-    }
-    return spoken + shown.mid(done);
-}
-
-QString captionAbove(const QWidget* widget) {
-    const QRect box = widget->geometry();
-    const QLabel* nearest = nullptr;
-    int nearestGap = std::numeric_limits<int>::max();
-    for (const QLabel* label :
-         widget->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-        const QRect other = label->geometry();
-        const int gap = box.top() - other.bottom();
-        if (!label->isHidden() && !label->text().isEmpty() && gap > 0 &&
-            other.left() <= box.left() && box.left() <= other.right() && gap < nearestGap) {
-            nearest = label;
-            nearestGap = gap;
-        }
-    }
-    return nearest ? nearest->text().trimmed() : QString();
 }
 
 } // namespace zenni::ui
