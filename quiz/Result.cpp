@@ -19,7 +19,7 @@ namespace {
 struct GradeBand {
     double lowest;
     double highest;
-    std::string_view model::Words::*grade;
+    decltype(&model::Words::gradePoor) grade; // one of the words' grades
 };
 
 constexpr double kNoLimit = std::numeric_limits<double>::infinity();

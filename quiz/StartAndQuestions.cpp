@@ -17,8 +17,8 @@ using enum model::Name;
 namespace {
 
 struct Question {
-    std::string_view model::Words::*text; // what the question label Label2 says
-    std::array<model::Name, 3> options;   // top to bottom
+    decltype(&model::Words::question2) text; // what the question label Label2 says
+    std::array<model::Name, 3> options;      // top to bottom
     model::Name right;
 };
 

@@ -65,8 +65,8 @@ FormWindow::FormWindow(model::WindowModel& model, const model::Router& router)
     }
     widgetFor(Name::Command1)->setFocus();
     // The news wait for a screen that a timer brings, if one is due.
-    auto* announcer = new Announcer(
-        *this, [this] { return settled(); }, spokenRepeatHint());
+    const auto settledNow = [this] { return settled(); };
+    auto* announcer = new Announcer(*this, settledNow, spokenRepeatHint());
     news_ = std::make_unique<ScreenReaderNews>(*this, model_, *widgets_, *announcer);
     held_ = std::make_unique<HeldTitle>(
         model_, router_, *widgets_, *announcer,
