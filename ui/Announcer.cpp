@@ -34,17 +34,6 @@ QString joined(const QStringList& pieces) {
     return sentences.join(QLatin1Char('\n'));
 }
 
-// Moves the focus that a notice holds to `notice`, or from every notice.
-void moveNoticeFocus(QPointer<QObject>& focused, Notice* notice) {
-    if (auto* holder = static_cast<Notice*>(focused.data())) {
-        holder->setHoldsTheFocus(false);
-    }
-    if (notice) {
-        notice->setHoldsTheFocus(true);
-    }
-    focused = notice;
-}
-
 } // namespace
 
 Announcer::Announcer(QWidget& window, std::function<bool()> settled, QString firstEnding)
@@ -53,8 +42,7 @@ Announcer::Announcer(QWidget& window, std::function<bool()> settled, QString fir
     , settled_(std::move(settled))
     , firstEnding_(std::move(firstEnding)) {
     // A control that takes the focus takes it from the notice too.
-    connect(qApp, &QApplication::focusChanged, this,
-            [this] { moveNoticeFocus(focused_, nullptr); });
+    connect(qApp, &QApplication::focusChanged, this, &Announcer::noticesLetGoOfTheFocus);
 }
 
 void Announcer::say(const QString& text) {
@@ -89,6 +77,12 @@ QString Announcer::asMessage(QStringList pieces) {
     return joined(pieces);
 }
 
+void Announcer::noticesLetGoOfTheFocus() {
+    for (QObject* notice : children()) {
+        static_cast<Notice*>(notice)->setHoldsTheFocus(false);
+    }
+}
+
 QObjectList Announcer::noticesIn(const QWidget& window) {
     const auto* announcer =
         window.findChild<const Announcer*>(QString(), Qt::FindDirectChildrenOnly);
@@ -101,7 +95,8 @@ void Announcer::tellIfSettled() {
     }
     auto* notice = new Notice(asMessage(std::exchange(news_, {})), window_, this);
     if (bridgeGivesNewsTheFocus()) {
-        moveNoticeFocus(focused_, notice);
+        noticesLetGoOfTheFocus();
+        notice->setHoldsTheFocus(true);
         QAccessibleEvent focus(notice, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
     } else {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QStringList>
 
 #include <functional>
@@ -52,13 +51,13 @@ public:
 
 private:
     void tellWhenSettled();
+    void noticesLetGoOfTheFocus();
 
     QWidget& window_;
     std::function<bool()> settled_;
     QStringList news_;
     QString firstEnding_;
     bool scheduled_ = false;
-    QPointer<QObject> focused_; // the notice that holds the focus, if one does
 };
 
 } // namespace zenni::ui
