@@ -377,7 +377,8 @@ try:
               "the verdict, then the box the focus moved on to, each once: " + box)
         if verdict == "Правильно!":
             step("F5", ["Верны ли утверждения?", "Отвечено: Любимый жанр Зэнни - миниатюра",
-                        "Зэнни считала себя юмористкой"], "F5 reads the statements again")
+                        "Зэнни считала себя юмористкой"], "F5 reads the statements again",
+                 where=["Тест на знание биографии Зэнни. Верны ли"])
     step("space", ["Правильно!", "Ваш результат три целых шесть десятых баллов - Нормально"],
          "the last verdict, then the result line", where=["Правильно! Ваш результат три целых"])
 finally:
