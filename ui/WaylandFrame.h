@@ -25,8 +25,6 @@ public:
     // Takes the form in, as a child that it owns.
     explicit WaylandFrame(std::unique_ptr<FormWindow> form);
 
-    FormWindow& form() const { return form_; }
-
     QWidget* titleBar() const { return titleBar_; }
     QAbstractButton* closeButton() const { return closeButton_; }
 

@@ -32,9 +32,9 @@ private slots:
     void init() {
         model_ = std::make_unique<zenni::model::WindowModel>(
             zenni::model::startUp(",", zenni::quiz::router()));
-        frame_ = std::make_unique<WaylandFrame>(
-            std::make_unique<FormWindow>(*model_, zenni::quiz::router()));
-        form_ = &frame_->form();
+        auto form = std::make_unique<FormWindow>(*model_, zenni::quiz::router());
+        form_ = form.get(); // the frame owns it from here on
+        frame_ = std::make_unique<WaylandFrame>(std::move(form));
         frame_->show();
         QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
     }
