@@ -14,6 +14,9 @@ bool Router::raise(WindowModel& window, Name target, Event event,
     if (event == Event::DragDrop && (!source || !window.canDrag(*source))) {
         return false;
     }
+    if (event == Event::Click && window[target].cls == ControlClass::CheckBox) {
+        window.setChecked(target, !window[target].Checked);
+    }
     const Route* route = find(target, event);
     if (!route) {
         return false;

@@ -35,7 +35,8 @@ public:
 
     // Runs the handler for (target, event), if there is one and the target answers
     // (visible and enabled). A DragDrop also needs a source that can be dragged.
-    // Returns whether a handler ran.
+    // A check box clicked toggles before its handler runs, as a box does on the
+    // screen. Returns whether a handler ran.
     bool raise(WindowModel& window, Name target, Event event,
                std::optional<Name> source = std::nullopt) const;
 

@@ -180,7 +180,7 @@ QWidget* ControlWidgets::makeWidget(const model::Control& c) {
         box->setGeometry(rectFor(c.box));
         box->setFont(fontFor(c.font, windowFont));
         QObject::connect(box, &QCheckBox::clicked, &window_,
-                         [this, name = c.name](bool checked) { clicked_(name, checked); });
+                         [this, name = c.name] { clicked_(name); });
         return box;
     }
     case ControlClass::CommandButton: {
@@ -188,7 +188,7 @@ QWidget* ControlWidgets::makeWidget(const model::Control& c) {
         button->setGeometry(rectFor(c.box));
         button->setFont(fontFor(c.font, windowFont));
         QObject::connect(button, &QPushButton::clicked, &window_,
-                         [this, name = c.name] { clicked_(name, false); });
+                         [this, name = c.name] { clicked_(name); });
         return button;
     }
     case ControlClass::Image: {

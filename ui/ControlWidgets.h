@@ -23,8 +23,8 @@ namespace zenni::ui {
 // player's clicks on the button and the boxes come back through `Clicked`.
 class ControlWidgets {
 public:
-    // `checked` is a box's new state; false for the button.
-    using Clicked = std::function<void(model::Name control, bool checked)>;
+    // A box clicked has toggled on the screen; the model toggles it as the click is raised.
+    using Clicked = std::function<void(model::Name control)>;
 
     ControlWidgets(QWidget& window, const model::WindowModel& model, Clicked clicked);
 

@@ -50,12 +50,8 @@ FormWindow::FormWindow(model::WindowModel& model, const model::Router& router)
     // a drag whose release went elsewhere must come here too.
     setMouseTracking(true);
 
-    widgets_ = std::make_unique<ControlWidgets>(*this, model_, [this](Name control, bool checked) {
-        if (model_[control].cls == ControlClass::CheckBox) {
-            model_.setChecked(control, checked);
-        }
-        playStep(control, Event::Click);
-    });
+    widgets_ = std::make_unique<ControlWidgets>(
+        *this, model_, [this](Name control) { playStep(control, Event::Click); });
     for (const model::Control& c : model_.controls()) {
         if (c.cls == ControlClass::Timer) {
             makeTimer(c);

@@ -7,7 +7,6 @@
 
 namespace zenni::testing {
 
-using model::ControlClass;
 using model::Event;
 using model::Name;
 
@@ -23,9 +22,6 @@ bool HeadlessPlayer::raise(Name target, Event event, std::optional<Name> source)
 }
 
 bool HeadlessPlayer::click(Name control) {
-    if (model_[control].cls == ControlClass::CheckBox && model_.takesEvents(control)) {
-        model_.setChecked(control, !model_[control].Checked);
-    }
     return raise(control, Event::Click);
 }
 
