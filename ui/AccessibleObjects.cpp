@@ -236,6 +236,18 @@ QAccessibleInterface* accessibleNotice(const QString&, QObject* object) {
     return notice ? new AccessibleNotice(notice) : nullptr;
 }
 
+// The one factory: the frame, each control of a frame, and the notices are
+// objects of different kinds, so at most one of the three answers.
+QAccessibleInterface* accessibleObject(const QString& key, QObject* object) {
+    if (QAccessibleInterface* frame = accessibleFrame(key, object)) {
+        return frame;
+    }
+    if (QAccessibleInterface* notice = accessibleNotice(key, object)) {
+        return notice;
+    }
+    return controlInDevicePixels(key, object);
+}
+
 } // namespace
 
 void announceShown(QWidget& control) {
@@ -251,9 +263,7 @@ void nameWindowWithNews(QWidget& window, const QString& news) {
 void presentAsFrame(const QMetaObject& widgetClass) {
     std::vector<const char*>& classes = frameClasses();
     if (classes.empty()) {
-        QAccessible::installFactory(accessibleFrame);
-        QAccessible::installFactory(controlInDevicePixels);
-        QAccessible::installFactory(accessibleNotice);
+        QAccessible::installFactory(accessibleObject);
     }
     if (std::ranges::find(classes, widgetClass.className()) == classes.end()) {
         classes.push_back(widgetClass.className());

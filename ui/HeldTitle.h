@@ -57,7 +57,7 @@ public:
 
     // Drops the title on `year` if that would take it; otherwise nothing changes.
     // The drop is told with its verdict, which the screen reader hears first
-    // (ScreenReaderNews::takeDropNews).
+    // (ScreenReaderNews::takeNews).
     bool dropOn(model::Name year);
     // Puts the title down where it came from, and says so.
     void putDown();

@@ -85,10 +85,7 @@ QStringList ScreenReaderNews::takeNews(const std::vector<Name>& changes, std::op
     }
     if (drop) {
         const qsizetype afterVerdict = !news.empty() && saidFirst(news.front()) ? 1 : 0;
-        const QStringList told = dropNews(changes, *drop);
-        for (qsizetype i = 0; i < told.size(); ++i) {
-            pieces.insert(afterVerdict + i, told[i]);
-        }
+        pieces = pieces.mid(0, afterVerdict) + dropNews(changes, *drop) + pieces.mid(afterVerdict);
     }
     return pieces;
 }
@@ -127,7 +124,7 @@ void ScreenReaderNews::tell(const QStringList& news, QWidget* focusHeir) {
 // name of the control, or the window, that takes the focus, until it loses it
 // again. To remove it, have `tell` give every step's news to the announcer and
 // drop this function, `forgetNewsIn`, `namedWithNews_` and `focusWatch_`, with
-// `nameWindowWithNews` and the frame's name that reads it (Accessibility.cpp).
+// `nameWindowWithNews` and the frame's name that reads it (AccessibleObjects.cpp).
 void ScreenReaderNews::carryInName(QWidget& heir, QStringList news) {
     if (&heir == &window_) {
         nameWindowWithNews(window_, announcer_.asMessage(news));
