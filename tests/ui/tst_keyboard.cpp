@@ -32,6 +32,8 @@ private slots:
     void everyOptionTitleAndYearHasItsKey();
     void wholeQuizByKeyboard();
     void keysThatDoNothing();
+    void keysOnTheBoard_data();
+    void keysOnTheBoard();
     void latinLayout();
 
 private:
@@ -192,6 +194,41 @@ void KeyboardTest::keysThatDoNothing() {
     QVERIFY(!feedback()->isVisible());
     driver->pressKey(Qt::Key_Return);
     QCOMPARE(driver->model()[Label24].Caption, "1");
+}
+
+// The board's keys as a player meets them: a digit while a title is held takes
+// that title instead, as a click on it does; a year's letter drops whatever its
+// case (Caps Lock, or Shift), as the questions' letters answer.
+void KeyboardTest::keysOnTheBoard_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("verdict");
+
+    // а)1931 is "Воспоминания"'s (1), not "Тихая заводь"'s (2).
+    QTest::newRow("a digit while holding takes that title")
+        << "21а" << Qt::KeyboardModifiers() << "Верно!";
+    QTest::newRow("... and the title first held is put down")
+        << "12а" << Qt::KeyboardModifiers() << "Неверно!";
+    QTest::newRow("a capital letter, Caps Lock on") << "1А" << Qt::KeyboardModifiers() << "Верно!";
+    QTest::newRow("a capital letter, with Shift")
+        << "1А" << Qt::KeyboardModifiers(Qt::ShiftModifier) << "Верно!";
+    QTest::newRow("a small letter, with Shift held for nothing")
+        << "1а" << Qt::KeyboardModifiers(Qt::ShiftModifier) << "Верно!";
+}
+
+void KeyboardTest::keysOnTheBoard() {
+    QFETCH(QString, typed);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, verdict);
+    toMatchingBoard();
+    for (const QChar character : typed) {
+        // A Russian layout gives a letter the key code of its capital.
+        QTest::sendKeyEvent(QTest::Click, window(), Qt::Key(character.toUpper().unicode()),
+                            QString(character), character.isLetter() ? modifiers : Qt::NoModifier);
+    }
+    QCOMPARE(driver->textOf(Label23), verdict);
+    QCOMPARE(driver->model()[Label24].Caption, "1");
+    QVERIFY(!feedback()->isVisible());
 }
 
 void KeyboardTest::latinLayout() {

@@ -1153,7 +1153,8 @@ void WineProgramTest::looksNowhereOutsideItsFolder() {
 }
 
 // The programs that Windows lists as installed, as `reg export` writes them:
-// each one's values, keyed by its DisplayName.
+// each Uninstall entry's values, keyed by the entry's own registry key, so that
+// two entries of one name (an older version kept beside the new) stay two.
 QMap<QString, QMap<QString, QString>> installedPrograms() {
     const QString file = QDir(qEnvironmentVariable("WINEPREFIX")).filePath("uninstall.reg");
     const auto removeFile = qScopeGuard([&] { QFile::remove(file); });
@@ -1174,7 +1175,7 @@ QMap<QString, QMap<QString, QString>> installedPrograms() {
     static const QRegularExpression value(R"re(^"([^"]+)"="(.*)"$)re");
     const auto keep = [&] {
         if (values.contains("DisplayName")) {
-            programs[values["DisplayName"]] = values;
+            programs[values["key"]] = values;
         }
         values.clear();
     };
@@ -1189,6 +1190,18 @@ QMap<QString, QMap<QString, QString>> installedPrograms() {
     }
     keep();
     return programs;
+}
+
+// The Uninstall entries that name the quiz, whatever their keys.
+QList<QMap<QString, QString>>
+entriesOfTheQuiz(const QMap<QString, QMap<QString, QString>>& programs) {
+    QList<QMap<QString, QString>> entries;
+    for (const QMap<QString, QString>& values : programs) {
+        if (values.value("DisplayName").contains("Зэнни")) {
+            entries << values;
+        }
+    }
+    return entries;
 }
 
 // What a school's deployment does with the package, silently: install the
@@ -1208,15 +1221,15 @@ void WineProgramTest::installsUpgradesAndUninstallsSilently() {
     const QStringList before = prefixState();
 
     QVERIFY2(wine({"msiexec", "/i", older, "/qn"}), "the older package did not install");
-    QCOMPARE(installedPrograms().value("Зэнни").value("DisplayVersion"), "0.0.1");
+    const QList<QMap<QString, QString>> olderEntries = entriesOfTheQuiz(installedPrograms());
+    QCOMPARE(olderEntries.size(), 1);
+    QCOMPARE(olderEntries.first().value("DisplayVersion"), "0.0.1");
     QVERIFY2(wine({"msiexec", "/i", package, "/qn"}), "the package did not install over the older");
-    const auto programs = installedPrograms();
-    const auto entry = programs.value("Зэнни");
-    QCOMPARE(entry.value("DisplayVersion"), version);
-    QCOMPARE(entry.value("Publisher"), "The Zenni developers");
-    QCOMPARE(std::count_if(programs.keyBegin(), programs.keyEnd(),
-                           [](const QString& name) { return name.contains("Зэнни"); }),
-             1); // the older one replaced, not kept beside it
+    // The older one replaced, not kept beside it: one entry of the quiz's, the new.
+    const QList<QMap<QString, QString>> entries = entriesOfTheQuiz(installedPrograms());
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries.first().value("DisplayVersion"), version);
+    QCOMPARE(entries.first().value("Publisher"), "The Zenni developers");
     QVERIFY(QFileInfo::exists(installed.filePath("zenni.exe")));
     QVERIFY(QFileInfo::exists(installed.filePath("LICENSES/mingw-w64.txt")));
     // The shortcut, per machine; Wine puts it in the user's own menu instead.
@@ -1245,7 +1258,7 @@ void WineProgramTest::installsUpgradesAndUninstallsSilently() {
     }
 
     QVERIFY2(wine({"msiexec", "/x", package, "/qn"}), "the package did not uninstall");
-    QVERIFY(!installedPrograms().contains("Зэнни"));
+    QVERIFY(entriesOfTheQuiz(installedPrograms()).isEmpty());
     QVERIFY(!installed.exists());
     QVERIFY(restartWine());
     const QString left = changes(before, prefixState());
