@@ -27,9 +27,10 @@ struct Words {
 };
 extern const Words kWords;
 
-// The label that gives the verdict on each answer, and the credit line, which
-// tells nothing of the play.
+// The label that gives the verdict on each answer, the result line, and the
+// credit line, which tells nothing of the play.
 inline constexpr Name kVerdictLabel = Name::Label23;
+inline constexpr Name kResultLine = Name::Label29;
 inline constexpr Name kCreditLine = Name::Label30;
 
 // One control as designed.

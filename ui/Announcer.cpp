@@ -58,8 +58,17 @@ void Announcer::say(const QStringList& pieces) {
     }
 }
 
+void Announcer::sayLast(const QStringList& pieces) {
+    for (const QString& piece : pieces) {
+        if (!piece.trimmed().isEmpty()) {
+            details_ << piece.trimmed();
+        }
+    }
+    tellWhenSettled();
+}
+
 void Announcer::tellWhenSettled() {
-    if (!news_.isEmpty() && !std::exchange(scheduled_, true)) {
+    if (!(news_.isEmpty() && details_.isEmpty()) && !std::exchange(scheduled_, true)) {
         QMetaObject::invokeMethod(
             this,
             [this] {
@@ -90,10 +99,11 @@ QObjectList Announcer::noticesIn(const QWidget& window) {
 }
 
 void Announcer::tellIfSettled() {
-    if (news_.isEmpty() || !settled_()) {
+    if ((news_.isEmpty() && details_.isEmpty()) || !settled_()) {
         return;
     }
-    auto* notice = new Notice(asMessage(std::exchange(news_, {})), window_, this);
+    auto* notice = new Notice(asMessage(std::exchange(news_, {}) + std::exchange(details_, {})),
+                              window_, this);
     if (bridgeGivesNewsTheFocus()) {
         noticesLetGoOfTheFocus();
         notice->setHoldsTheFocus(true);

@@ -37,6 +37,9 @@ public:
     // loop if nothing tells them before.
     void say(const QString& text);
     void say(const QStringList& pieces);
+    // Adds details to the news, to be told after everything else they hold, a
+    // deferred screen's news too.
+    void sayLast(const QStringList& pieces);
     // Tells the news now if the window has settled; otherwise they wait for the
     // step that settles it.
     void tellIfSettled();
@@ -56,6 +59,7 @@ private:
     QWidget& window_;
     std::function<bool()> settled_;
     QStringList news_;
+    QStringList details_;
     QString firstEnding_;
     bool scheduled_ = false;
 };

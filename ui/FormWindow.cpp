@@ -107,10 +107,7 @@ void FormWindow::playStep(Name target, Event event, std::optional<Name> source) 
     news_->stepBegins();
     router_.raise(model_, target, event, source);
     const std::vector<Name> changes = model_.takeChanges();
-    const QStringList news =
-        news_->takeNews(changes, event == Event::DragDrop && source
-                                     ? std::optional(ScreenReaderNews::Drop{*source, target})
-                                     : std::nullopt);
+    const ScreenReaderNews::News news = news_->takeNews(changes, {target, event, source});
     QWidget* heir = focusHeir();
     // The news wait for the screen that follows, if one is due.
     news_->tell(news, heir == this && !settled() ? nullptr : heir);
@@ -124,8 +121,10 @@ void FormWindow::playStep(Name target, Event event, std::optional<Name> source) 
 }
 
 QWidget* FormWindow::focusHeir() {
-    // The focused control, greyed or hidden by the step, hands the focus on to
-    // the next control in the tab order that the step leaves to take it.
+    // The focused control, greyed or hidden by the step, hands the focus to the
+    // window, whose name a screen reader then says with the step's news at its
+    // head: the verdict first, and no box named with another's verdict. Tab goes
+    // on from there to the next control open.
     QWidget* focused = focusWidget();
     const auto takes = [this](const QWidget* widget) {
         const std::optional<Name> name = widgets_->nameOf(widget);
@@ -135,16 +134,18 @@ QWidget* FormWindow::focusHeir() {
     if (!focused || focused == this || takes(focused)) {
         return nullptr;
     }
-    for (QWidget* next = focused->nextInFocusChain(); next && next != focused;
+    bool anotherTakes = false;
+    for (QWidget* next = focused->nextInFocusChain(); next && next != focused && !anotherTakes;
          next = next->nextInFocusChain()) {
-        if (takes(next)) {
-            return next;
-        }
+        anotherTakes = takes(next);
     }
-    // With none to take it, a hidden control leaves it to the window; a greyed
-    // one keeps it, unless the screen reader would hear of it as it goes.
+    // With none to take it after, a greyed control keeps it: the news then wait
+    // for the screen that follows, which the window's own name would cut short;
+    // unless the screen reader would hear of the focus as the control greys.
     const std::optional<Name> name = widgets_->nameOf(focused);
-    return name && (!model_[*name].Visible || bridgeTellsOfAClearedFocus()) ? this : nullptr;
+    return name && (anotherTakes || !model_[*name].Visible || bridgeTellsOfAClearedFocus())
+               ? this
+               : nullptr;
 }
 
 void FormWindow::showChanges(const std::vector<Name>& changes) {

@@ -11,7 +11,6 @@
 #include "model/Design.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QWidget>
 
 #include <algorithm>
@@ -19,6 +18,7 @@
 namespace zenni::ui {
 
 using model::ControlClass;
+using model::Event;
 using model::Name;
 
 namespace {
@@ -55,12 +55,13 @@ ScreenReaderNews::~ScreenReaderNews() {
 }
 
 void ScreenReaderNews::stepBegins() {
-    if (namedWithNews_ == &window_) {
+    if (windowNamedWithNews_) {
         forgetNewsIn(&window_); // the window holds the focus still
     }
 }
 
-QStringList ScreenReaderNews::takeNews(const std::vector<Name>& changes, std::optional<Drop> drop) {
+ScreenReaderNews::News ScreenReaderNews::takeNews(const std::vector<Name>& changes,
+                                                  const Step& step) {
     std::vector<Name> news;
     for (const Name name : changes) {
         const model::Control& c = model_[name];
@@ -79,40 +80,57 @@ QStringList ScreenReaderNews::takeNews(const std::vector<Name>& changes, std::op
     std::ranges::sort(news);
     news.erase(std::ranges::unique(news).begin(), news.end());
     std::ranges::stable_partition(news, saidFirst);
-    QStringList pieces;
+    News told;
     for (const Name name : news) {
-        pieces << spokenNumbers(QString::fromStdString(model_[name].Caption));
+        const QString caption = QString::fromStdString(model_[name].Caption);
+        told.first << (name == model::kResultLine ? spokenResult(caption)
+                                                  : QStringList{spokenNumbers(caption)});
     }
-    if (drop) {
-        const qsizetype afterVerdict = !news.empty() && saidFirst(news.front()) ? 1 : 0;
-        pieces = pieces.mid(0, afterVerdict) + dropNews(changes, *drop) + pieces.mid(afterVerdict);
+    if (step.event == Event::DragDrop && step.source) {
+        told.details = dropDetails(changes, *step.source, step.target);
+    } else if (step.event == Event::Click && model_[step.target].cls == ControlClass::CheckBox) {
+        told.details = answerDetails(step.target);
     }
-    return pieces;
+    return told;
 }
 
-QStringList ScreenReaderNews::dropNews(const std::vector<Name>& changes, Drop drop) const {
+QStringList ScreenReaderNews::dropDetails(const std::vector<Name>& changes, Name title,
+                                          Name year) const {
     const auto caption = [this](Name name) {
         return QString::fromStdString(model_[name].Caption).trimmed();
     };
-    QStringList told{spokenDrop(caption(drop.title), caption(drop.year))};
-    // The year's own title, greyed with it, when the title dropped was another.
+    QStringList told;
+    // The year's own title, greyed with it, whichever title was dropped.
     for (const Name name : changes) {
         const model::Control& c = model_[name];
-        if (c.DragMode == model::Drag::Automatic && !c.Enabled && name != drop.title) {
-            told << spokenJoined(caption(drop.year), caption(name));
+        if (c.DragMode == model::Drag::Automatic && !c.Enabled) {
+            told << spokenJoined(caption(name), caption(year));
         }
     }
-    if (const QStringList open = titlesStillOpen(model_); !open.isEmpty()) {
+    // A title dropped on another's year is still open: it comes first.
+    QStringList open = titlesStillOpen(model_);
+    if (open.removeOne(caption(title))) {
+        open.prepend(caption(title));
+    }
+    if (!open.isEmpty()) {
         told << spokenStillOpen(open);
     }
     return told;
 }
 
-void ScreenReaderNews::tell(const QStringList& news, QWidget* focusHeir) {
-    if (focusHeir && !news.isEmpty()) {
-        carryInName(*focusHeir, news);
+QStringList ScreenReaderNews::answerDetails(Name box) const {
+    const QWidget* widget = widgets_.widgetFor(box);
+    return {spokenAnswered(captionAbove(widget)),
+            spokenAnswer(QString::fromStdString(model_[box].Caption))};
+}
+
+void ScreenReaderNews::tell(const News& news, QWidget* focusHeir) {
+    if (focusHeir == &window_ && !news.first.isEmpty()) {
+        carryInName(news.first + news.details);
+        window_.setFocus(Qt::OtherFocusReason);
     } else {
-        announcer_.say(news);
+        announcer_.say(news.first);
+        announcer_.sayLast(news.details);
     }
     // With what was said before a deferred screen, if none is due.
     announcer_.tellIfSettled();
@@ -120,30 +138,21 @@ void ScreenReaderNews::tell(const QStringList& news, QWidget* focusHeir) {
 
 // A workaround for screen readers that name the control the focus moves to at
 // once, cutting short or putting off any notice told with it (seen with Orca 43
-// on Qt 6.4 and Orca 48 on Qt 6.8, in Debian 12 and 13): the news head the
-// name of the control, or the window, that takes the focus, until it loses it
-// again. To remove it, have `tell` give every step's news to the announcer and
-// drop this function, `forgetNewsIn`, `namedWithNews_` and `focusWatch_`, with
-// `nameWindowWithNews` and the frame's name that reads it (AccessibleObjects.cpp).
-void ScreenReaderNews::carryInName(QWidget& heir, QStringList news) {
-    if (&heir == &window_) {
-        nameWindowWithNews(window_, announcer_.asMessage(news));
-    } else {
-        news << heir.accessibleName();
-        heir.setAccessibleName(news.join(QLatin1Char(' ')));
-    }
-    heir.setFocus(Qt::OtherFocusReason);
-    namedWithNews_ = &heir;
+// on Qt 6.4 and Orca 48 on Qt 6.8, in Debian 12 and 13): when a step hands the
+// focus to the window, its news head the window's name until the window loses
+// the focus, or the next step begins. To remove it, have `tell` give every
+// step's news to the announcer and drop this function, `forgetNewsIn`,
+// `windowNamedWithNews_` and `focusWatch_`, with `nameWindowWithNews` and the
+// frame's name that reads it (AccessibleObjects.cpp).
+void ScreenReaderNews::carryInName(QStringList news) {
+    nameWindowWithNews(window_, announcer_.asMessage(std::move(news)));
+    windowNamedWithNews_ = true;
 }
 
 void ScreenReaderNews::forgetNewsIn(QWidget* lostFocus) {
-    if (lostFocus && lostFocus == namedWithNews_) {
-        if (auto* box = qobject_cast<QCheckBox*>(lostFocus)) {
-            nameBox(*box);
-        } else {
-            nameWindowWithNews(window_, {});
-        }
-        namedWithNews_ = nullptr;
+    if (lostFocus == &window_ && windowNamedWithNews_) {
+        nameWindowWithNews(window_, {});
+        windowNamedWithNews_ = false;
     }
 }
 

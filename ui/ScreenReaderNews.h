@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "model/Routing.h"
 #include "model/WindowModel.h"
 
 #include <QMetaObject>
@@ -19,9 +20,10 @@ class ControlWidgets;
 
 // What a screen reader is told as the quiz is played, and by which way it goes:
 //  - a step's news (the verdict first, then what the step brought to the
-//    screen), as a notice or announcement, by the `Announcer`;
-//  - or in the name of the control that the focus moves to, when the step hands
-//    the focus on (see `tell`);
+//    screen, then the details of the answer), as a notice or announcement, by
+//    the `Announcer`;
+//  - or in the window's name, when the step hands the focus to the window (see
+//    `tell`);
 //  - the screen read again, on F5.
 // The titles taken up, marked and put down are told by the held title, through
 // the same announcer.
@@ -38,21 +40,28 @@ public:
 
     // A step begins: news that the window's name still carries are old.
     void stepBegins();
-    // A title dropped on a year.
-    struct Drop {
-        model::Name title;
-        model::Name year;
+    // What the player did in a step, as the window raised it.
+    struct Step {
+        model::Name target;
+        model::Event event;
+        std::optional<model::Name> source; // the title dropped
     };
-    // The step's news, the verdict first: the labels that `changes` bring into
-    // view and the captions written on shown labels; after the verdict of a
-    // `drop`, the title and the year, the year's own title if the line joins it
-    // instead, and the titles still open. Takes the model's record of caption
-    // writes, so call it once a step, before its changes are shown.
-    QStringList takeNews(const std::vector<model::Name>& changes,
-                         std::optional<Drop> drop = std::nullopt);
-    // Tells the step's news. `focusHeir` is the control, or the window, that the
-    // step hands the focus to, if it does: it takes the focus with the news.
-    void tell(const QStringList& news, QWidget* focusHeir);
+    // A step's news: first the verdict, the labels that `changes` bring into
+    // view and the captions written on shown labels (the result line grade
+    // first); then the details of the answer, which a braille display's first
+    // cells can spare: after a drop, the pair that the line drawn joins and the
+    // titles still open (the title dropped first, if it is one); after a
+    // statement's answer, the statement and the box chosen.
+    struct News {
+        QStringList first;
+        QStringList details;
+    };
+    // Takes the model's record of caption writes, so call it once a step, before
+    // its changes are shown.
+    News takeNews(const std::vector<model::Name>& changes, const Step& step);
+    // Tells the step's news. `focusHeir` is the window, if the step hands it the
+    // focus: it takes the focus with the news.
+    void tell(const News& news, QWidget* focusHeir);
     // Reads again what the screen shows (the F5 key).
     void readScreenAgain();
 
@@ -60,15 +69,17 @@ private:
     // What the screen shows: the shown captions, leaving out the greyed titles
     // and years, and saying which statements are answered.
     QStringList screenNews() const;
-    QStringList dropNews(const std::vector<model::Name>& changes, Drop drop) const;
-    void carryInName(QWidget& heir, QStringList news);
+    QStringList dropDetails(const std::vector<model::Name>& changes, model::Name title,
+                            model::Name year) const;
+    QStringList answerDetails(model::Name box) const;
+    void carryInName(QStringList news);
     void forgetNewsIn(QWidget* lostFocus);
 
     QWidget& window_;
     model::WindowModel& model_;
     const ControlWidgets& widgets_;
     Announcer& announcer_;
-    QWidget* namedWithNews_ = nullptr; // the box or window whose name begins with a step's news
+    bool windowNamedWithNews_ = false;
     QMetaObject::Connection focusWatch_;
 };
 

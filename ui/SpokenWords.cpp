@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "SpokenWords.h"
 
+#include "model/Design.h"
+
 #include <QRegularExpression>
 
 #include <array>
@@ -21,12 +23,8 @@ QString spokenPutDown(const QString& title) {
     return QStringLiteral("Положено: ") + title;
 }
 
-QString spokenDrop(const QString& title, const QString& year) {
+QString spokenJoined(const QString& title, const QString& year) {
     return title + QStringLiteral(" – ") + year;
-}
-
-QString spokenJoined(const QString& year, const QString& title) {
-    return QStringLiteral("Линия соединила ") + year + QStringLiteral(" и ") + title;
 }
 
 QString spokenStillOpen(const QStringList& titles) {
@@ -45,6 +43,10 @@ QString spokenAnswered(const QString& statement) {
     return QStringLiteral("Отвечено: ") + statement;
 }
 
+QString spokenAnswer(const QString& boxCaption) {
+    return QStringLiteral("Ваш ответ: ") + boxCaption;
+}
+
 QString spokenBox(const QString& caption, const QString& statement) {
     return caption + QStringLiteral(": ") + statement;
 }
@@ -53,9 +55,8 @@ QString spokenNumbers(const QString& shown) {
     // The score cells count in tenths, below ten.
     static const QRegularExpression decimal(
         QStringLiteral("(?<![\\d.,])(\\d)[.,](\\d)(?![\\d.,])"));
-    static const std::array<const char*, 10> wholes{
-        "ноль целых", "одна целая",  "две целых",  "три целых",    "четыре целых",
-        "пять целых", "шесть целых", "семь целых", "восемь целых", "девять целых"};
+    // The tenths in words, as their gender asks ("две десятых"), which a voice
+    // would not give a digit.
     static const std::array<const char*, 10> tenths{
         "ноль десятых", "одна десятая",  "две десятых",  "три десятых",    "четыре десятых",
         "пять десятых", "шесть десятых", "семь десятых", "восемь десятых", "девять десятых"};
@@ -63,11 +64,31 @@ QString spokenNumbers(const QString& shown) {
     qsizetype done = 0;
     for (const QRegularExpressionMatch& number : decimal.globalMatch(shown)) {
         spoken += shown.mid(done, number.capturedStart() - done);
-        spoken += QString::fromUtf8(wholes[number.captured(1).toInt()]) + QLatin1Char(' ') +
+        spoken += number.captured(1) + QStringLiteral(" и ") +
                   QString::fromUtf8(tenths[number.captured(2).toInt()]);
         done = number.capturedEnd();
     }
     return spoken + shown.mid(done);
+}
+
+QStringList spokenResult(const QString& line) {
+    const QString before = QString::fromUtf8(model::kWords.resultBefore);
+    const QString after = QString::fromUtf8(model::kWords.resultAfter);
+    const qsizetype scoreEnds = line.indexOf(after, before.size());
+    if (!line.startsWith(before) || scoreEnds < 0) {
+        return {spokenNumbers(line)};
+    }
+    const QString score = line.mid(before.size(), scoreEnds - before.size());
+    // The grade follows the score and its word as " - " and the grade's name.
+    QString grade = line.mid(scoreEnds + after.size()).trimmed();
+    if (grade.startsWith(QLatin1Char('-'))) {
+        grade = grade.mid(1).trimmed();
+    }
+    QStringList told;
+    if (!grade.isEmpty()) {
+        told << grade;
+    }
+    return told << spokenNumbers(score) + after;
 }
 
 } // namespace zenni::ui

@@ -336,8 +336,11 @@ try:
          "and put down again, the titles still open told", where=['Положено: 2)"Тихая заводь"'])
     step("1", ['Взято: 1)"Воспоминания"', "Год: в)1923"], "another title picked up",
          where=['Взято: 1)"Воспоминания". Год: в)1923'])
-    step("Return", ["Неверно!", '1)"Воспоминания" – в)1923', 'Линия соединила в)1923 и 3)"Рысь"'],
-         "a wrong drop: its verdict, then what went where", where=['Неверно! 1)"Воспоминания"'])
+    # A wrong drop: the line joins the year to its own title, and the title
+    # dropped is still open, first of those left.
+    step("Return", ["Неверно!", '3)"Рысь" – в)1923', 'Осталось: 1)"Воспоминания"'],
+         "a wrong drop: its verdict, the pair the line joins, the title still open",
+         where=['Неверно! 3)"Рысь" – в)1923. Осталось: 1)'])
     step("1", ["Год: д)1952"], "the mark starts on the first year still open",
          where=['Взято: 1)"Воспоминания". Год: д)1952'])
     step("Down", ["Год: а)1931"], "the mark moves down",
@@ -353,8 +356,9 @@ try:
          where=['Взято: 5)"Земная радуга". Год: д)1952'])
     step("Return", ["Верно!"], "and dropped", where=['Верно! 5)"Земная радуга" – д)1952'])
     step("2", ["Год: б)1921"], "the last year open", where=['Взято: 2)"Тихая заводь". Год: б)1921'])
-    step("Return", ["Верно!"] + STATEMENTS, "the last drop, then the statements' question",
-         where=['Верно! 2)"Тихая заводь" – б)1921'])
+    step("Return", ["Верно!"] + STATEMENTS + ['2)"Тихая заводь" – б)1921'],
+         "the last drop, then the statements' question, then the pair",
+         where=["Верно! Верны ли утверждения?"])
     # Flat review (Orca's desktop layout: KP_8 reads the current line, KP_9 the
     # next one) reaches what showed since Orca first looked at the window.
     looked = len(utterances())
@@ -366,21 +370,30 @@ try:
 
     step("Tab", ["Верно: Любимый жанр Зэнни - миниатюра"], "a box names its statement",
          where=["< > Верно: Любимый жанр Зэнни"])
-    # An answered box is greyed, and the focus moves on to the next statement's
-    # box, which Orca names at once: the verdict first, at the head of that name,
-    # and the box named once.
-    for verdict, box in (("Правильно!", "Верно: Зэнни считала себя юмористкой"),
-                         ("Неправильно!", "Верно: Рассказы Зэнни были настолько популярны")):
-        said = step("space", [verdict, box], "a statement answered: " + verdict)
-        time.sleep(0.5)
-        check(sum(spoken(box) in spoken(u) for u in utterances()[said:]) == 1,
-              "the verdict, then the box the focus moved on to, each once: " + box)
+    # An answered box is greyed, and the focus moves to the window, which Orca
+    # names at once: its name begins with the verdict, then the statement
+    # judged and the box chosen. No box is named with a verdict: Tab goes on to
+    # the next statement's box, named as ever.
+    for verdict, statement, next_box in (
+            ("Правильно!", "Любимый жанр Зэнни - миниатюра",
+             "Верно: Зэнни считала себя юмористкой"),
+            ("Неправильно!", "Зэнни считала себя юмористкой",
+             "Верно: Рассказы Зэнни были настолько популярны")):
+        said = step("space", [verdict, "Отвечено: " + statement, "Ваш ответ: Верно"],
+                    "a statement answered: " + verdict,
+                    where=[verdict + " Отвечено: " + statement[:16]])
+        check(not any(next_box in spoken(u) for u in utterances()[said:]),
+              "and the next box is not named with it")
         if verdict == "Правильно!":
             step("F5", ["Верны ли утверждения?", "Отвечено: Любимый жанр Зэнни - миниатюра",
                         "Зэнни считала себя юмористкой"], "F5 reads the statements again",
                  where=["Тест на знание биографии Зэнни. Верны ли"])
-    step("space", ["Правильно!", "Ваш результат три целых шесть десятых баллов - Нормально"],
-         "the last verdict, then the result line", where=["Правильно! Ваш результат три целых"])
+        step("Tab", [next_box], "Tab goes on to the next statement's box",
+             where=["< > " + next_box[:30]])
+    step("space", ["Правильно!", "Нормально", "3 и шесть десятых баллов",
+                   "Отвечено: Рассказы Зэнни"],
+         "the last verdict, then the grade and the score, then the statement",
+         where=["Правильно! Нормально. 3 и шесть десятых"])
 finally:
     steps_ended_at = time.time()
     if quiz:

@@ -41,6 +41,8 @@ private slots:
     void aScreenReaderIsToldOfADrag();
     void aScoreIsToldInWords_data();
     void aScoreIsToldInWords();
+    void theResultFitsFortyCells_data();
+    void theResultFitsFortyCells();
     // Read again at will.
     void theScreenIsReadAgainAtWill();
     void holdingF5ReadsTheScreenOnce();
@@ -146,42 +148,53 @@ void ScreenReaderTest::aScreenReaderIsToldEachStep() {
     QCOMPARE(driver->takeNotices(),
              (Notices{"Взято: 2)\"Тихая заводь\".\nГод: б)1921.",
                       "Верно!\n"
-                      "2)\"Тихая заводь\" – б)1921.\n"
                       "Верны ли утверждения?\n"
                       "Любимый жанр Зэнни - миниатюра.\n"
                       "Зэнни считала себя юмористкой.\n"
                       "Рассказы Зэнни были настолько популярны, что даже существовали духи и "
-                      "конфеты с её именем."}));
+                      "конфеты с её именем.\n"
+                      "2)\"Тихая заводь\" – б)1921."}));
 
-    // The boxes speak for themselves when they take the focus. A screen reader
-    // names the box the focus moves on to at once, before any notice: so an
-    // answer's verdict comes at the head of that box's name, once, and the box
-    // has its own name again when the focus leaves it.
-    driver->pressKey(Qt::Key_Tab);
+    // The boxes speak for themselves when they take the focus. An answer hands
+    // the focus to the window, which a screen reader names at once: so its news
+    // head the window's name, the verdict first, then the statement and the box
+    // chosen, and no box is ever named with a verdict. Tab goes on to the next
+    // statement's box, named as ever.
     QStringList namedWhenFocused;
     const QMetaObject::Connection watch =
         connect(qApp, &QApplication::focusChanged, this, [&](QWidget*, QWidget* now) {
-            namedWhenFocused << (now ? now->accessibleName() : QString());
+            namedWhenFocused << (now ? QAccessible::queryAccessibleInterface(now)->text(
+                                           QAccessible::Name)
+                                     : QString());
         });
-    driver->pressKey(Qt::Key_Space, " ");
-    QCOMPARE(driver->takeNotices(100), Notices{});
-    driver->pressKey(Qt::Key_Space, " ");
-    QCOMPARE(driver->takeNotices(100), Notices{});
+    for (int answer = 0; answer < 2; ++answer) {
+        driver->pressKey(Qt::Key_Tab);
+        driver->pressKey(Qt::Key_Space, " ");
+        QCOMPARE(driver->takeNotices(100), Notices{});
+    }
     disconnect(watch);
     QCOMPARE(namedWhenFocused,
-             (QStringList{"Правильно! Верно: Зэнни считала себя юмористкой",
-                          "Неправильно! Верно: Рассказы Зэнни были настолько популярны, что даже "
-                          "существовали духи и конфеты с её именем."}));
+             (QStringList{"Верно: Любимый жанр Зэнни - миниатюра",
+                          "Правильно!\nОтвечено: Любимый жанр Зэнни - миниатюра.\n"
+                          "Ваш ответ: Верно.\nВикторина о жизни и творчестве Зэнни",
+                          "Верно: Зэнни считала себя юмористкой",
+                          "Неправильно!\nОтвечено: Зэнни считала себя юмористкой.\n"
+                          "Ваш ответ: Верно.\nВикторина о жизни и творчестве Зэнни"}));
     QCOMPARE(driver->form().widgetFor(Check3)->accessibleName(),
              "Верно: Зэнни считала себя юмористкой");
+    // The last answer: the focus has no box to go to, and the verdict comes with
+    // the result line, the grade first, then the statement and the box.
+    driver->pressKey(Qt::Key_Tab);
     driver->pressKey(Qt::Key_Space, " ");
     QCOMPARE(driver->takeNotices(),
-             Notices{"Правильно!\nВаш результат три целых восемь десятых баллов - "
-                     "Нормально."});
+             Notices{"Правильно!\nНормально.\n3 и восемь десятых баллов.\n"
+                     "Отвечено: Рассказы Зэнни были настолько популярны, что даже существовали "
+                     "духи и конфеты с её именем.\nВаш ответ: Верно."});
 }
 
-// The verdict heads the next box's name only while that box holds the focus it
-// was moved to: Tab away and back, and the box is named as ever.
+// A box is named as ever whenever it takes the focus: the verdict of an answer
+// stays with the window that took the focus from the answered box, until the
+// next box takes it.
 void ScreenReaderTest::aVerdictLeavesTheBoxWithTheFocus() {
     toMatchingBoardByKeys();
     for (const auto& [title, year] :
@@ -190,12 +203,11 @@ void ScreenReaderTest::aVerdictLeavesTheBoxWithTheFocus() {
         driver->type(year);
     }
     QTRY_VERIFY(driver->isShown(Check1));
-    QWidget* box = driver->form().widgetFor(Check3);
-    const QString ownName = "Верно: Зэнни считала себя юмористкой";
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&driver->form());
     driver->pressKey(Qt::Key_Tab);
     driver->pressKey(Qt::Key_Space, " "); // "Верно" on the first statement: right
-    QCOMPARE(QApplication::focusWidget(), box);
-    QCOMPARE(box->accessibleName(), "Правильно! " + ownName);
+    QCOMPARE(QApplication::focusWidget(), &driver->form());
+    QVERIFY(frame->text(QAccessible::Name).startsWith("Правильно!\n"));
 
     QStringList namedWhenFocused;
     const QMetaObject::Connection watch =
@@ -203,11 +215,14 @@ void ScreenReaderTest::aVerdictLeavesTheBoxWithTheFocus() {
             namedWhenFocused << (now ? now->accessibleName() : QString());
         });
     driver->pressKey(Qt::Key_Tab);
-    QCOMPARE(box->accessibleName(), ownName);
+    QCOMPARE(frame->text(QAccessible::Name), "Викторина о жизни и творчестве Зэнни");
+    driver->pressKey(Qt::Key_Tab);
     QTest::sendKeyEvent(QTest::Click, window(), Qt::Key_Backtab, QString(), Qt::ShiftModifier);
     disconnect(watch);
-    QCOMPARE(QApplication::focusWidget(), box);
-    QCOMPARE(namedWhenFocused, (QStringList{"Неверно: Зэнни считала себя юмористкой", ownName}));
+    QCOMPARE(QApplication::focusWidget(), driver->form().widgetFor(Check3));
+    QCOMPARE(namedWhenFocused, (QStringList{"Верно: Зэнни считала себя юмористкой",
+                                            "Неверно: Зэнни считала себя юмористкой",
+                                            "Верно: Зэнни считала себя юмористкой"}));
 }
 
 // F5 reads the screen again: what it shows, the last verdict aside, with the
@@ -281,15 +296,16 @@ void ScreenReaderTest::holdingF5ReadsTheScreenOnce() {
 }
 
 void ScreenReaderTest::aScoreIsToldInWords_data() {
-    // Speech servers split "3,6" at its comma, and voices then read "три шесть".
+    // A screen reader that speaks punctuation says "3 запятая 6"; speech servers
+    // split "3,6" at its comma, and voices then read "три шесть".
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("told");
     QTest::newRow("comma") << "Ваш результат 3,6 баллов"
-                           << "Ваш результат три целых шесть десятых баллов";
+                           << "Ваш результат 3 и шесть десятых баллов";
     QTest::newRow("point") << "5.2"
-                           << "пять целых две десятых";
+                           << "5 и две десятых";
     QTest::newRow("one, and one tenth") << "1,1 и 0,2"
-                                        << "одна целая одна десятая и ноль целых две десятых";
+                                        << "1 и одна десятая и 0 и две десятых";
     QTest::newRow("whole numbers and years stay") << "4 баллов, в 1920 году"
                                                   << "4 баллов, в 1920 году";
     QTest::newRow("a comma between words stays") << "Париж , 1868"
@@ -300,6 +316,44 @@ void ScreenReaderTest::aScoreIsToldInWords() {
     QFETCH(QString, shown);
     QFETCH(QString, told);
     QCOMPARE(zenni::ui::spokenNumbers(shown), told);
+}
+
+// A braille display of 40 cells shows the last answer's news a window at a
+// time: its first window holds the verdict, the grade and the score, the
+// longest of each together among them (the score up to its tenths' word).
+void ScreenReaderTest::theResultFitsFortyCells_data() {
+    QTest::addColumn<int>("rightQuestions");
+    QTest::addColumn<int>("rightMatches");
+    QTest::addColumn<int>("rightStatements"); // the last answered is right only if all are
+    QTest::addColumn<QStringList>("inFirstCells");
+    QTest::newRow("perfect") << 3 << 5 << 3 << QStringList{"Правильно!", "ПРЕВОСХОДНО!", "5 и две"};
+    QTest::newRow("great") << 3 << 4 << 2 << QStringList{"Неправильно!", "ОТЛИЧНО!", "4 и шесть"};
+    QTest::newRow("normal") << 2 << 3 << 3 << QStringList{"Правильно!", "Нормально", "3 и восемь"};
+    QTest::newRow("below average")
+        << 2 << 4 << 0 << QStringList{"Неправильно!", "Ниже среднего", "2 и восемь"};
+    QTest::newRow("poor") << 1 << 2 << 0 << QStringList{"Неправильно!", "Плохо", "1 и четыре"};
+    QTest::newRow("whole") << 1 << 5 << 0 << QStringList{"Неправильно!", "Плохо", "2 баллов"};
+}
+
+void ScreenReaderTest::theResultFitsFortyCells() {
+    QFETCH(int, rightQuestions);
+    QFETCH(int, rightMatches);
+    QFETCH(int, rightStatements);
+    QFETCH(QStringList, inFirstCells);
+    const zenni::testing::RunPlan plan = planRun(rightQuestions, rightMatches, rightStatements);
+    driver->play(plan.startAndQuestions);
+    driver->play(plan.drops);
+    QTRY_VERIFY(driver->isShown(Check1));
+    driver->play(plan.statements);
+    const QStringList notices = driver->takeNotices();
+    QVERIFY(!notices.isEmpty());
+    const QString firstCells = notices.last().left(40);
+    qsizetype at = 0;
+    for (const QString& text : inFirstCells) {
+        at = firstCells.indexOf(text, at);
+        QVERIFY2(at >= 0, qPrintable(text + " not in the first 40 cells: " + firstCells));
+        at += text.size();
+    }
 }
 
 void ScreenReaderTest::aScreenReaderIsToldOfADrag() {

@@ -148,14 +148,18 @@ void KeyboardTest::wholeQuizByKeyboard() {
     QCOMPARE(driver->model()[Label24].Caption, "5");
     QTRY_VERIFY(driver->isShown(Check1));
 
-    // The statements: Tab to a box, Space to answer.
+    // The statements: Tab to a box, Space to answer; the answer hands the focus
+    // to the window, and Tab goes on to the next statement's first box.
     driver->pressKey(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), driver->form().widgetFor(Check1));
     driver->pressKey(Qt::Key_Space, " ");
     driver->pressKey(Qt::Key_Tab);
+    driver->pressKey(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), driver->form().widgetFor(Check4));
     driver->pressKey(Qt::Key_Space, " ");
-    driver->pressKey(Qt::Key_Space, " "); // focus went on to "Верно" of the third
+    driver->pressKey(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), driver->form().widgetFor(Check5));
+    driver->pressKey(Qt::Key_Space, " ");
     QTRY_COMPARE(driver->textOf(Label29), "Ваш результат 4 баллов - Нормально");
 }
 

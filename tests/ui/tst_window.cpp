@@ -286,8 +286,9 @@ void WindowTest::dropTargetIsMarked() {
 void WindowTest::boardByClicksAlone_data() {
     QTest::addColumn<int>("rightMatches");
     QTest::addColumn<QString>("score");
-    // The first drop, on в)1923, is told by its verdict, then what went where:
-    // a wrong one says which title the line joins the year to instead.
+    // The first drop, on в)1923, is told by its verdict, then the pair that the
+    // line drawn joins, and the titles still open: after a wrong one, the title
+    // dropped first among them.
     QTest::addColumn<QString>("firstDropTold");
     QTest::newRow("all five right")
         << 5 << "4"
@@ -295,9 +296,8 @@ void WindowTest::boardByClicksAlone_data() {
            "4)\"Всё о любви\", 5)\"Земная радуга\".";
     QTest::newRow("two right")
         << 2 << "3,4"
-        << "Неверно!\n5)\"Земная радуга\" – в)1923.\nЛиния соединила в)1923 и 3)\"Рысь\".\n"
-           "Осталось: 1)\"Воспоминания\", 2)\"Тихая заводь\", 4)\"Всё о любви\", "
-           "5)\"Земная радуга\".";
+        << "Неверно!\n3)\"Рысь\" – в)1923.\nОсталось: 5)\"Земная радуга\", 1)\"Воспоминания\", "
+           "2)\"Тихая заводь\", 4)\"Всё о любви\".";
 }
 
 void WindowTest::boardByClicksAlone() {
@@ -574,11 +574,16 @@ void WindowTest::keyboardPlaysTheButtonAndTheBoxes() {
     QVERIFY(driver->isGreyed(Check1) && driver->isGreyed(Check2));
     QVERIFY(qobject_cast<QCheckBox*>(driver->form().widgetFor(Check2))->isChecked());
 
-    QCOMPARE(focused(), driver->form().widgetFor(Check3)); // the greyed pair is skipped
+    // The answer hands the focus to the window; Tab goes on past the greyed pair.
+    QCOMPARE(focused(), &driver->form());
+    QTest::keyClick(driver->handle(), Qt::Key_Tab);
+    QCOMPARE(focused(), driver->form().widgetFor(Check3));
     QTest::keyClick(driver->handle(), Qt::Key_Tab);
     QCOMPARE(focused(), driver->form().widgetFor(Check4));
     QTest::keyClick(driver->handle(), Qt::Key_Space);
     QCOMPARE(driver->textOf(Label23), "Правильно!");
+    QCOMPARE(focused(), &driver->form());
+    QTest::keyClick(driver->handle(), Qt::Key_Tab);
     QCOMPARE(focused(), driver->form().widgetFor(Check5));
     QTest::keyClick(driver->handle(), Qt::Key_Space);
     QTRY_COMPARE(driver->textOf(Label29), "Ваш результат 4,8 баллов - ОТЛИЧНО!");

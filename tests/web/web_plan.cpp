@@ -102,8 +102,8 @@ struct Key {
 };
 
 // Every question right, one wrong drop (a title by its number, a year by its
-// letter or by the arrows), the statements by Tab and Space, as the keyboard
-// test of the window plays.
+// letter or by the arrows), the statements by Tab and Space (an answer hands the
+// focus to the window, and Tab goes on), as the keyboard test of the window plays.
 const Key kMixedKeys[] = {
     {"space", "question1"},
     {"в", "question2"},
@@ -125,7 +125,9 @@ const Key kMixedKeys[] = {
     {"Tab"},
     {"space"},
     {"Tab"},
+    {"Tab"},
     {"space"},
+    {"Tab"},
     {"space", "result"},
 };
 // Every answer right, each title by its number onto its year by its letter:
@@ -148,7 +150,9 @@ const Key kPerfectKeys[] = {
     {"Tab"},
     {"space"},
     {"Tab"},
+    {"Tab"},
     {"space"},
+    {"Tab"},
     {"space", "result-perfect"},
 };
 

@@ -885,7 +885,7 @@ void WineProgramTest::aScreenReaderHearsEachStep() {
                         {"Return",
                          key(kReturn),
                          {},
-                         {"Верно!\n2)\"Тихая заводь\" – б)1921.\n" + statements}},
+                         {"Верно!\n" + statements + "\n2)\"Тихая заводь\" – б)1921."}},
                     });
     } else {
         using enum Name;
@@ -901,7 +901,8 @@ void WineProgramTest::aScreenReaderHearsEachStep() {
                  {"Верно!\n3)\"Рысь\" – в)1923.\nОсталось: 1)\"Воспоминания\", 2)\"Тихая заводь\", "
                   "4)\"Всё о любви\", 5)\"Земная радуга\"."}},
             });
-        // Each drop leaves the titles after it, and the last one the statements.
+        // Each drop leaves the titles after it; the last one brings the statements,
+        // told before its pair.
         for (const auto& [title, caption, year, yearCaption, after] :
              {std::tuple{Label13, "1)\"Воспоминания\"", Label19, "а)1931",
                          QString("Осталось: 2)\"Тихая заводь\", 4)\"Всё о любви\", "
@@ -909,38 +910,55 @@ void WineProgramTest::aScreenReaderHearsEachStep() {
               {Label17, "4)\"Всё о любви\"", Label20, "г)1946",
                "Осталось: 2)\"Тихая заводь\", 5)\"Земная радуга\"."},
               {Label16, "5)\"Земная радуга\"", Label21, "д)1952", "Осталось: 2)\"Тихая заводь\"."},
-              {Label14, "2)\"Тихая заводь\"", Label22, "б)1921", statements}}) {
-            play.insert(play.end(),
-                        {
-                            {QString("a press on ") + caption,
-                             pointer(title, true, true),
-                             {},
-                             {QString("Взято: %1.").arg(caption)}},
-                            {QString("over ") + yearCaption,
-                             pointer(year, false),
-                             {},
-                             {QString("Год: %1, для %2.").arg(yearCaption, caption)}},
-                            {"released there",
-                             pointer(year, false, true),
-                             {},
-                             {QString("Верно!\n%1 – %2.\n%3").arg(caption, yearCaption, after)}},
-                        });
+              {Label14, "2)\"Тихая заводь\"", Label22, "б)1921", QString()}}) {
+            play.insert(
+                play.end(),
+                {
+                    {QString("a press on ") + caption,
+                     pointer(title, true, true),
+                     {},
+                     {QString("Взято: %1.").arg(caption)}},
+                    {QString("over ") + yearCaption,
+                     pointer(year, false),
+                     {},
+                     {QString("Год: %1, для %2.").arg(yearCaption, caption)}},
+                    {"released there",
+                     pointer(year, false, true),
+                     {},
+                     {after.isEmpty()
+                          ? QString("Верно!\n%1\n%2 – %3.").arg(statements, caption, yearCaption)
+                          : QString("Верно!\n%1 – %2.\n%3").arg(caption, yearCaption, after)}},
+                });
         }
     }
     play.insert(play.end(),
                 {
+                    // An answer hands the focus to the window, named with its news; Tab
+                    // goes on to the next statement's box, named as ever.
                     {"Tab", key(kTab), {"Верно: Любимый жанр Зэнни - миниатюра"}, {}},
-                    {"Space", key(kSpace), {"Правильно! Верно: Зэнни считала себя юмористкой"}, {}},
                     {"Space",
                      key(kSpace),
-                     {"Неправильно! Верно: Рассказы Зэнни были настолько популярны, что даже "
+                     {"Правильно!\nОтвечено: Любимый жанр Зэнни - миниатюра.\nВаш ответ: "
+                      "Верно.\nВикторина о жизни и творчестве Зэнни"},
+                     {}},
+                    {"Tab", key(kTab), {"Верно: Зэнни считала себя юмористкой"}, {}},
+                    {"Space",
+                     key(kSpace),
+                     {"Неправильно!\nОтвечено: Зэнни считала себя юмористкой.\nВаш ответ: "
+                      "Верно.\nВикторина о жизни и творчестве Зэнни"},
+                     {}},
+                    {"Tab",
+                     key(kTab),
+                     {"Верно: Рассказы Зэнни были настолько популярны, что даже "
                       "существовали духи и конфеты с её именем."},
                      {}},
                     // The last box greys with none after it to take the focus: the window does.
                     {"Space",
                      key(kSpace),
                      {"Викторина о жизни и творчестве Зэнни"},
-                     {"Правильно!\nВаш результат три целых восемь десятых баллов - Нормально."}},
+                     {"Правильно!\nНормально.\n3 и восемь десятых баллов.\nОтвечено: Рассказы "
+                      "Зэнни были настолько популярны, что даже существовали духи и конфеты с её "
+                      "именем.\nВаш ответ: Верно."}},
                 });
 
     const QRect windowBox(x.origin(*window), x.size(*window));
