@@ -4,7 +4,7 @@
 #include "quiz/Routes.h"
 #include "ui/Appearance.h"
 #include "ui/FormWindow.h"
-#include "ui/PageMirror.h"
+#include "ui/web/PageMirror.h"
 #include "ui/RegionalSettings.h"
 #include "ui/SessionBus.h"
 #include "ui/WaylandFrame.h"

@@ -14,6 +14,10 @@ bool onUiAutomation() {
     return QGuiApplication::platformName() == QLatin1String("windows");
 }
 
+bool inThePage() {
+    return QGuiApplication::platformName() == QLatin1String("wasm");
+}
+
 } // namespace
 
 bool bridgeGivesScreenPixels() {
@@ -25,7 +29,11 @@ bool bridgeTellsOfAClearedFocus() {
 }
 
 bool bridgeGivesNewsTheFocus() {
-    return !onUiAutomation() && QGuiApplication::platformName() != QLatin1String("wasm");
+    return !onUiAutomation();
+}
+
+bool bridgeNamesTheFocusFirst() {
+    return !inThePage();
 }
 
 } // namespace zenni::ui

@@ -24,7 +24,16 @@ bool bridgeTellsOfAClearedFocus();
 // braille display for a few seconds, then shows again the line of whatever had
 // the focus: on a display alone, the line would go back to an old screen. What
 // takes the focus it names, and keeps on the line, and reads again on
-// where-am-I. UI Automation and the browser's page keep announcements.
+// where-am-I. In the browser's page each notice is an element that takes the
+// page's focus (PageMirror), for the same reasons, and since a live region's
+// news come after whatever the focus says. UI Automation keeps announcements.
 bool bridgeGivesNewsTheFocus();
+
+// Whether a screen reader names the control that takes the focus before any
+// notice told with it, cutting the notice short: on the desktop, where the
+// toolkit tells the focus change at once, so that a step's news then go in the
+// name of the window that takes the focus (ScreenReaderNews). Not in the page,
+// whose focus goes to the notice itself.
+bool bridgeNamesTheFocusFirst();
 
 } // namespace zenni::ui

@@ -48,11 +48,16 @@ bool isButton(const model::Control& c) {
     return c.cls == ControlClass::CheckBox || c.cls == ControlClass::CommandButton;
 }
 
+// The property of a label's widget that says a click on it plays.
+constexpr const char* kPressable = "pressable";
+
 } // namespace
 
-ControlWidgets::ControlWidgets(QWidget& window, const model::WindowModel& model, Clicked clicked)
+ControlWidgets::ControlWidgets(QWidget& window, const model::WindowModel& model,
+                               const model::Router& router, Clicked clicked)
     : window_(window)
     , model_(model)
+    , router_(router)
     , clicked_(std::move(clicked)) {}
 
 std::optional<Name> ControlWidgets::nameOf(const QWidget* widget) const {
@@ -98,6 +103,10 @@ void ControlWidgets::show(const model::Control& c) {
         // Only the board greys labels: a title or a year that a line has joined.
         widget->setAccessibleName(
             c.Enabled ? QString() : spokenMatched(QString::fromStdString(c.Caption).trimmed()));
+        widget->setProperty(kPressable,
+                            c.Enabled && (router_.handles(c.name, model::Event::Click) ||
+                                          router_.handles(c.name, model::Event::DragDrop) ||
+                                          c.DragMode == model::Drag::Automatic));
         break;
     case ControlClass::Image:
         if (auto* image = static_cast<QLabel*>(widget); c.Visible && image->pixmap().isNull()) {
@@ -217,6 +226,10 @@ void ControlWidgets::orderFocus() {
             previous = box;
         }
     }
+}
+
+bool isPressable(const QWidget& label) {
+    return label.property(kPressable).toBool();
 }
 
 void nameBox(QCheckBox& box) {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "model/Routing.h"
 #include "model/WindowModel.h"
 
 #include <QString>
@@ -26,7 +27,8 @@ public:
     // A box clicked has toggled on the screen; the model toggles it as the click is raised.
     using Clicked = std::function<void(model::Name control)>;
 
-    ControlWidgets(QWidget& window, const model::WindowModel& model, Clicked clicked);
+    ControlWidgets(QWidget& window, const model::WindowModel& model, const model::Router& router,
+                   Clicked clicked);
 
     QWidget& window() const { return window_; }
 
@@ -53,9 +55,15 @@ private:
 
     QWidget& window_;
     const model::WindowModel& model_;
+    const model::Router& router_;
     Clicked clicked_;
     std::array<QWidget*, model::kControlCount> widgets_{};
 };
+
+// Whether a click on a label's widget plays: an option, a title that can be
+// taken up, a year open to a drop. A page's copy of it is something to press
+// (the property "pressable" of the widget, kept by ControlWidgets).
+bool isPressable(const QWidget& label);
 
 // Names a statement's box so, from its caption and the statement above it.
 void nameBox(QCheckBox& box);

@@ -51,7 +51,7 @@ FormWindow::FormWindow(model::WindowModel& model, const model::Router& router)
     setMouseTracking(true);
 
     widgets_ = std::make_unique<ControlWidgets>(
-        *this, model_, [this](Name control) { playStep(control, Event::Click); });
+        *this, model_, router_, [this](Name control) { playStep(control, Event::Click); });
     for (const model::Control& c : model_.controls()) {
         if (c.cls == ControlClass::Timer) {
             makeTimer(c);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "ScreenReaderNews.h"
 
+#include "AccessibilityBridge.h"
 #include "AccessibleObjects.h"
 #include "Announcer.h"
 #include "ControlWidgets.h"
@@ -125,10 +126,15 @@ QStringList ScreenReaderNews::answerDetails(Name box) const {
 }
 
 void ScreenReaderNews::tell(const News& news, QWidget* focusHeir) {
-    if (focusHeir == &window_ && !news.first.isEmpty()) {
-        carryInName(news.first + news.details);
-        window_.setFocus(Qt::OtherFocusReason);
-    } else {
+    const bool inName =
+        focusHeir == &window_ && !news.first.isEmpty() && bridgeNamesTheFocusFirst();
+    if (inName) {
+        carryInName(news.first + news.details); // before the focus comes to the window
+    }
+    if (focusHeir) {
+        focusHeir->setFocus(Qt::OtherFocusReason); // before a notice, which then keeps it
+    }
+    if (!inName) {
         announcer_.say(news.first);
         announcer_.sayLast(news.details);
     }

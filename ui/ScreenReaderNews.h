@@ -22,8 +22,8 @@ class ControlWidgets;
 //  - a step's news (the verdict first, then what the step brought to the
 //    screen, then the details of the answer), as a notice or announcement, by
 //    the `Announcer`;
-//  - or in the window's name, when the step hands the focus to the window (see
-//    `tell`);
+//  - or in the window's name, when the step hands the focus to the window and
+//    the screen reader would name the window first (see `tell`);
 //  - the screen read again, on F5.
 // The titles taken up, marked and put down are told by the held title, through
 // the same announcer.
@@ -60,7 +60,8 @@ public:
     // its changes are shown.
     News takeNews(const std::vector<model::Name>& changes, const Step& step);
     // Tells the step's news. `focusHeir` is the window, if the step hands it the
-    // focus: it takes the focus with the news.
+    // focus: it takes the focus, with the news in its name where a screen reader
+    // names it first (bridgeNamesTheFocusFirst), or before the notice elsewhere.
     void tell(const News& news, QWidget* focusHeir);
     // Reads again what the screen shows (the F5 key).
     void readScreenAgain();

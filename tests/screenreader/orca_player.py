@@ -14,9 +14,14 @@ real one (BrailleDisplay). Run by
 run-orca-test.sh, inside an X server, a D-Bus session and a PID namespace of its own.
 
 Usage: orca_player.py PROGRAM
+With ZENNI_ORCA_PAGE=BROWSER (chromium or firefox) PROGRAM is the quiz's one
+page, opened from disk in that browser with its accessibility on, as a blind
+pupil meets the browser build: the same play, but for what only a desktop
+window has (the title command, flat review), and with no English role word.
 """
 import datetime
 import html
+import json
 import os
 import re
 import signal
@@ -27,6 +32,7 @@ import threading
 import time
 
 program = sys.argv[1]
+page_in = os.environ.get("ZENNI_ORCA_PAGE")
 home = os.environ["ZENNI_ORCA_HOME"]
 real_voice = os.environ.get("ZENNI_ORCA_VOICE") == "espeak"
 speech_log = os.path.join(home, "speech.log")
@@ -95,6 +101,32 @@ class BrailleDisplay:
         """The line the display showed at `moment`."""
         shown = [line for at, line in list(self.lines) if at <= moment]
         return spoken(shown[-1]) if shown else ""
+
+
+def browser_command(browser, page):
+    """The browser opening `page` from disk, with a profile of its own, its
+    accessibility on as a screen reader turns it on, nothing fetched."""
+    profile = os.path.join(home, "browser")
+    os.makedirs(profile, exist_ok=True)
+    url = "file://" + os.path.abspath(page)
+    if browser == "chromium":
+        # Root is refused the sandbox.
+        sandbox = ["--no-sandbox"] if os.geteuid() == 0 else []
+        return ["chromium", *sandbox, "--user-data-dir=" + profile,
+                "--force-renderer-accessibility", "--no-first-run",
+                "--disable-background-networking", "--disable-component-update",
+                "--disable-sync", "--disable-gpu", "--ozone-platform=x11", "--lang=ru",
+                "--window-size=1200,700", url]
+    with open(os.path.join(profile, "user.js"), "w") as prefs:
+        for name, value in (("browser.shell.checkDefaultBrowser", "false"),
+                            ("datareporting.policy.dataSubmissionEnabled", "false"),
+                            ("toolkit.telemetry.reportingpolicy.firstRun", "false"),
+                            ("browser.startup.homepage_override.mstone", '"ignore"'),
+                            ("app.update.enabled", "false"),
+                            ("network.proxy.type", "0"),
+                            ("intl.accept_languages", '"ru"')):
+            prefs.write("user_pref(%s, %s);\n" % (json.dumps(name), value))
+    return ["firefox-esr", "--no-remote", "--new-instance", "--profile", profile, url]
 
 
 def check(condition, what):
@@ -299,7 +331,10 @@ try:
     check(wait_until(lambda: utterances(), 60), "Orca speaks")
     # The quiz finds Orca already running, as it would on a desktop; Qt turns its
     # accessibility on when the screen reader asks for it.
-    quiz = subprocess.Popen([program])
+    # (Firefox turns its accessibility on for the desktop's flag, as GNOME sets it.)
+    quiz = subprocess.Popen(browser_command(page_in, program) if page_in else [program],
+                            env=dict(os.environ, GNOME_ACCESSIBILITY="1"),
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     start = len(utterances())
     # With no window manager on this X server, give the window the input focus as
     # a window manager would when it opens.
@@ -308,8 +343,10 @@ try:
                                    str(quiz.pid)], check=True, timeout=60,
                                   capture_output=True, text=True).stdout.split()[0]
     subprocess.run(["xdotool", "windowfocus", "--sync", shown_window], check=True, timeout=30)
-    check(heard_after(start, ["Викторина о жизни и творчестве Зэнни"], 15), "the window is named")
-    check(heard_after(start, ["СТАРТ"], 15), "the start button holds the focus")
+    # (A browser takes a while to open the page.)
+    opens = 60 if page_in else 15
+    check(heard_after(start, ["Викторина о жизни и творчестве Зэнни"], opens), "the window is named")
+    check(heard_after(start, ["СТАРТ"], opens), "the start button holds the focus")
     if real_voice:
         wait_until(silent, 60)
 
@@ -318,11 +355,12 @@ try:
          where=["Вопрос первый: где и когда родилась"])
     step("3", ["Правильно!"] + QUESTION_2, "a right answer, then the second question",
          where=["Вопрос второй: настоящее имя"])
-    # Orca's title command (Orca+KP_Enter): the window's name is its own once the
-    # first question, which the window's name began with, is answered.
-    said = step("Insert+KP_Enter", ["Викторина о жизни и творчестве Зэнни"],
-                "the window's title", where=["Вопрос второй: настоящее имя"])
-    check(not any("Вопрос" in u for u in utterances()[said:]), "is the window's own again")
+    if not page_in:  # in a browser the title is the browser's
+        # Orca's title command (Orca+KP_Enter): the window's name is its own once
+        # the first question, which the window's name began with, is answered.
+        said = step("Insert+KP_Enter", ["Викторина о жизни и творчестве Зэнни"],
+                    "the window's title", where=["Вопрос второй: настоящее имя"])
+        check(not any("Вопрос" in u for u in utterances()[said:]), "is the window's own again")
     step("1", ["Неправильно!"] + QUESTION_3, "a wrong answer, then the third question",
          where=["Вопрос третий: куда в 1920"])
     # Where-am-I (KP_Enter) reads the current screen again.
@@ -361,12 +399,13 @@ try:
          where=["Верно! Верны ли утверждения?"])
     # Flat review (Orca's desktop layout: KP_8 reads the current line, KP_9 the
     # next one) reaches what showed since Orca first looked at the window.
-    looked = len(utterances())
-    for key in ["KP_Up"] + ["KP_Page_Up"] * 4:
-        step(key, [], "flat review reads a line")
-    review = " ".join(spoken(u) for u in utterances()[looked:])
-    check("Зэнни считала себя юмористкой" in review and "Неверно: Любимый жанр" in review,
-          "flat review reaches the statements and their boxes")
+    if not page_in:  # in a browser flat review reads the browser's window too
+        looked = len(utterances())
+        for key in ["KP_Up"] + ["KP_Page_Up"] * 4:
+            step(key, [], "flat review reads a line")
+        review = " ".join(spoken(u) for u in utterances()[looked:])
+        check("Зэнни считала себя юмористкой" in review and "Неверно: Любимый жанр" in review,
+              "flat review reaches the statements and their boxes")
 
     step("Tab", ["Верно: Любимый жанр Зэнни - миниатюра"], "a box names its statement",
          where=["< > Верно: Любимый жанр Зэнни"])
@@ -394,6 +433,14 @@ try:
                    "Отвечено: Рассказы Зэнни"],
          "the last verdict, then the grade and the score, then the statement",
          where=["Правильно! Нормально. 3 и шесть десятых"])
+    if page_in:
+        # What the pupil heard from the page's load on: Russian, but for the
+        # titles' and options' own words (no role word the screen reader could
+        # not say in Russian, such as "embedded").
+        heard = " ".join(spoken(u) for u in utterances()[start:])
+        english = sorted(set(re.findall(r"\b(?:embedded|application|section|log|frame)\b",
+                                        heard)))
+        check(not english, "no English role word: %s" % english)
 finally:
     steps_ended_at = time.time()
     if quiz:

@@ -21,6 +21,7 @@ Usage: chromium_player.py FOLDER PAGE PLAN SCREENS
            and by finger), a mixed one and a perfect one by keys
   SCREENS  the references (tests/ui/screens)
 ZENNI_WEB_SCREENS=DIR keeps what the browser showed."""
+import json
 import os
 import sys
 import time
@@ -62,6 +63,9 @@ try:
             time.sleep(0.05)
         check(box is not None and box[2:] == [860, 357],
               what + ": the window's box is 860 × 357: %s" % box)
+        # A canvas between pixels is drawn blurred.
+        check(box is not None and all(v == int(v) for v in box[:2]),
+              what + ": the window lies on whole pixels: %s" % box)
         return box[0], box[1]
 
     def screen(name, play):
@@ -120,10 +124,18 @@ try:
     def words(text):
         return " ".join(text.replace("\\n", " ").split())
 
+    # The page's copy of the window, found through the toolkit's shadow tree.
+    FIND_WINDOW = ("(() => { const find = (n) => n.id === 'zenni-window' ? n : [n.shadowRoot,"
+                   " ...n.children].filter(Boolean).map(find).find(Boolean) || null;"
+                   " return find(document.getElementById('window')); })()")
+
     def hearing():
-        """What a screen reader gets of the window from the page's
-        accessibility tree: the controls inside the window's application, in
-        order, as (role, name); the focused one's; and the log's notices."""
+        """What a screen reader gets of the window from the page: from the
+        accessibility tree, the controls inside the window's application, in
+        order, as (role, name), and the focused one's, or the notice's that
+        holds the focus; from the copies, each control's state and box, as
+        (role, name, "disabled" or "-", box); and the notices told, with how
+        many were told in all."""
         chromium.page("Accessibility.enable")
         nodes = {n["nodeId"]: n for n in chromium.page("Accessibility.getFullAXTree")["nodes"]}
 
@@ -142,48 +154,71 @@ try:
                     yield c
                 else:
                     yield from below(c, roles)
-        controls, focus, notices, live = [], None, [], None
+        page = chromium.evaluate(
+            "(() => { const w = " + FIND_WINDOW + "; if (!w) return null;"
+            " const news = [...w.querySelector('#zenni-news').children];"
+            " const copies = [...w.children].filter(c => c.id.startsWith('zenni-control-'));"
+            " return { notices: news.map(n => n.getAttribute('aria-label')),"
+            " told: news.length ? Number(news[news.length - 1].id.split('-').pop()) : 0,"
+            " copies: copies.map(c => [c.getAttribute('role') || 'StaticText',"
+            " c.getAttribute('aria-label') || c.textContent,"
+            " c.getAttribute('aria-disabled') === 'true' ? 'disabled' : '-',"
+            " [c.style.left, c.style.top, c.style.width, c.style.height]"
+            ".map(v => parseInt(v)).join(' ')]) }; })()") or {
+                "notices": [], "told": 0, "copies": []}
+        notices = [words(t) for t in page["notices"]]
+        controls, focus, outside = [], None, []
         for n in nodes.values():
             if any(p["name"] == "focused" and p["value"].get("value")
                    for p in n.get("properties", [])):
-                focus = (role(n), name(n))
+                # Other than a control or the application: a notice.
+                focus = (role(n) if role(n) in ("button", "checkbox", "application", "image")
+                         else "notice", name(n))
             if role(n) == "application" and not n.get("ignored"):
                 controls = [(role(c), name(c)) for c in
                             below(n, ("button", "checkbox", "image", "StaticText"))]
                 controls = [c for c in controls if c[1]]
-            if role(n) == "log":
-                live = [p["value"].get("value") for p in n.get("properties", [])
-                        if p["name"] == "live"]
-                notices = [name(t) for t in below(n, ("StaticText",))]
-        # How many notices were told in all, the log keeping only the last few.
-        # (The toolkit keeps its part of the page in a shadow tree.)
-        told = chromium.evaluate(
-            "(() => { const find = (n) => n.id === 'zenni-news' ? n : [n.shadowRoot,"
-            " ...n.children].filter(Boolean).map(find).find(Boolean) || null;"
-            " const log = find(document.getElementById('window'));"
-            " const last = log && log.lastElementChild;"
-            " return last ? Number(last.id.split('-').pop()) : 0 })()")
-        return controls, focus, notices, live, told
+        # Nothing of the toolkit's own (its switch for a screen reader) beside it.
+        in_application = set()
+        for n in nodes.values():
+            if role(n) == "application":
+                stack = list(n.get("childIds", []))
+                while stack:
+                    child = stack.pop()
+                    in_application.add(child)
+                    stack.extend(nodes.get(child, {}).get("childIds", []))
+        outside = [(role(n), name(n)) for n in nodes.values()
+                   if role(n) in ("button", "checkbox") and n["nodeId"] not in in_application]
+        states = [(r, words(t), d, b) for r, t, d, b in page["copies"]]
+        return controls, focus, notices, page["told"], states, outside
 
     def expect_hearing(play, step, expected, seen):
         """Waits for the page to give a screen reader what the desktop window
         gives for the same step; `seen` is how many notices came before it."""
+        # The controls' roles and names, the focus, the news, and the copies' states and boxes.
+        want = ([(r, n) for r, n, _, _ in expected[0]], expected[1], expected[2], expected[0])
         end = time.monotonic() + 15
         while True:
-            controls, focus, notices, live, told = hearing()
-            got = (controls, focus, notices[len(notices) - (told - seen):] if told > seen else [])
-            if got == expected or time.monotonic() > end:
+            controls, focus, notices, told, states, outside = hearing()
+            got = (controls, focus, notices[len(notices) - (told - seen):] if told > seen else [],
+                   states)
+            if got == want or time.monotonic() > end:
                 break
             time.sleep(0.2)
-        check(got[0] == expected[0], "%s, %s: each control named with its role: %s"
-              % (play, step, "as the window's" if got[0] == expected[0] else
-                 "%s, not %s" % (got[0], expected[0])))
+        check(got[0] == want[0], "%s, %s: each control named with its role: %s"
+              % (play, step, "as the window's" if got[0] == want[0]
+                 else "%s, not %s" % (got[0], want[0])))
+        check(got[3] == want[3], "%s, %s: each copy greyed and laid as its control%s"
+              % (play, step, "" if got[3] == want[3] else
+                 ": %s, not %s" % ([c for c in got[3] if c not in want[3]],
+                                   [c for c in want[3] if c not in got[3]])))
         check(got[1] == expected[1], "%s, %s: the focus on %s%s"
               % (play, step, expected[1], "" if got[1] == expected[1] else ", not " + str(got[1])))
-        check(got[2] == expected[2] and live == ["polite"],
-              "%s, %s: the news in the log once, in order: %s%s"
+        check(got[2] == expected[2], "%s, %s: the news told once, in order: %s%s"
               % (play, step, expected[2], "" if got[2] == expected[2] else
-                 ", not %s (live: %s)" % (got[2], live)))
+                 ", not %s" % (got[2],)))
+        check(not outside, "%s, %s: nothing to press outside the window's application%s"
+              % (play, step, "" if not outside else ": %s" % outside))
         return told
 
     def perform(play, lines, move=None, listen=True, references_as=None, url=None):
@@ -196,7 +231,7 @@ try:
         for line in lines + ["end"]:
             fields = line.split("\t")
             if fields[0] == "control":
-                expected[0].append((fields[1], words(fields[2])))
+                expected[0].append((fields[1], words(fields[2]), fields[3], fields[4]))
                 continue
             if fields[0] == "focus":
                 expected = (expected[0], (fields[1], words(fields[2])), expected[2])
@@ -244,17 +279,29 @@ try:
             references_as={"result-perfect": "result-perfect-decimal-point"})
 
     # A screen reader presses a control by its copy in the page, with a click
-    # on the copy (as Chromium does for its default action): «СТАРТ» by its
-    # copy starts the quiz.
-    x0, y0 = load("pressed by its copy")
-    screen("start", "pressed by its copy")
-    chromium.evaluate(
-        "(() => { const find = (n) => n.id === 'zenni-window' ? n : [n.shadowRoot,"
-        " ...n.children].filter(Boolean).map(find).find(Boolean) || null;"
-        " const copy = [...find(document.getElementById('window')).children]"
-        ".find(c => c.getAttribute('role') === 'button'"
-        " && c.getAttribute('aria-label') === 'СТАРТ'); copy.click(); })()")
-    screen("question1", "pressed by its copy")
+    # on the copy (as Chromium does for its default action, and VoiceOver and
+    # TalkBack for a double tap): a whole perfect play so, from «СТАРТ» through
+    # the options, each title then its year, to the boxes.
+    def press_copy(label):
+        """Clicks the copy named `label` (or beginning so) once it is there to
+        press; False if it never is."""
+        found = chromium.wait_for(
+            "(() => { const c = [...(" + FIND_WINDOW + ")?.children || []].find(c =>"
+            " c.id.startsWith('zenni-control-') && c.getAttribute('aria-disabled') !== 'true'"
+            " && (c.getAttribute('aria-label') || '').startsWith(" + json.dumps(label) + "));"
+            " if (c) c.click(); return Boolean(c); })()", 15)
+        time.sleep(0.2)
+        return found
+
+    x0, y0 = load("pressed by its copies")
+    screen("start", "pressed by its copies")
+    copies = ["СТАРТ", "в)Санкт", "б)Надежда", "в)Париж"]
+    for title, year in (("1)", "а)"), ("2)", "б)"), ("3)", "в)"), ("4)", "г)"), ("5)", "д)")):
+        copies += [title, year]
+    copies += ["Верно: Любимый жанр", "Неверно: Зэнни считала", "Верно: Рассказы"]
+    pressed = [label for label in copies if press_copy(label)]
+    check(pressed == copies, "every step pressed by its copy: %s" % pressed)
+    screen("result-perfect", "pressed by its copies")
 
     # The one page, opened from disk as by a double click, plays the same.
     requested = len(server.requests)

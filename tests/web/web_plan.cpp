@@ -12,13 +12,20 @@
 // Each move is also played on the desktop window, and what a screen reader
 // then gets of it follows the move, in lines of tab-separated fields, to be
 // found the same in the browser:
-//   "control ROLE NAME"  each control shown, in the browser's role names;
-//   "focus ROLE NAME"    the control, or the window ("application"), with the focus;
+//   "control ROLE NAME DISABLED X Y W H"  each control shown, in the browser's
+//                        role names, "disabled" or "-", and its box in the window;
+//   "focus ROLE NAME"    the control, the window ("application") or the notice
+//                        ("notice") with the focus;
 //   "heard TEXT"         each notice told, in order ("\n" standing for a new line).
-// Run under the offscreen platform.
+// Run under the offscreen platform, where a step's news go in the window's name
+// when it takes the focus, as on a desktop; in the page they are a notice that
+// takes the focus instead, which is what is printed.
 //   web_plan
 #include "support/RunPlan.h"
 #include "support/WindowDriver.h"
+#include "ui/Announcer.h"
+#include "ui/ControlWidgets.h"
+#include "ui/Notice.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -34,16 +41,18 @@ using zenni::testing::WindowDriver;
 namespace {
 
 // What a browser's screen reader should meet for each kind of control: the
-// start button a button, the boxes check boxes, captions as text, the pictures
-// and the drawn lines as images.
-const char* browserRole(QAccessible::Role role) {
-    switch (role) {
+// start button and the captions that a click plays buttons, the boxes check
+// boxes, the other captions text, the pictures and the drawn lines images.
+const char* browserRole(const QAccessibleInterface& control) {
+    switch (control.role()) {
     case QAccessible::Button:
         return "button";
     case QAccessible::CheckBox:
         return "checkbox";
-    case QAccessible::StaticText:
-        return "StaticText";
+    case QAccessible::StaticText: {
+        const auto* label = qobject_cast<const QWidget*>(control.object());
+        return label && zenni::ui::isPressable(*label) ? "button" : "StaticText";
+    }
     default:
         return "image";
     }
@@ -54,25 +63,42 @@ std::string oneLine(const QString& text) {
 }
 
 void printHearing(WindowDriver& driver) {
-    const QStringList heard = driver.takeNotices();
+    QStringList heard = driver.takeNotices();
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&driver.form());
     for (int i = 0; i < window->childCount(); ++i) {
         QAccessibleInterface* control = window->child(i);
         // (A label with no caption has nothing to read.)
         if (control && !control->state().invisible &&
-            control->role() != QAccessible::Notification &&
             !(control->role() == QAccessible::StaticText &&
               control->text(QAccessible::Name).trimmed().isEmpty())) {
-            std::printf("control\t%s\t%s\n", browserRole(control->role()),
-                        oneLine(control->text(QAccessible::Name)).c_str());
+            const auto* widget = qobject_cast<const QWidget*>(control->object());
+            const QRect box(widget->mapTo(&driver.form(), QPoint()), widget->size());
+            std::printf("control\t%s\t%s\t%s\t%d %d %d %d\n", browserRole(*control),
+                        oneLine(control->text(QAccessible::Name)).c_str(),
+                        control->state().disabled ? "disabled" : "-", box.x(), box.y(), box.width(),
+                        box.height());
         }
     }
+    // The news in the window's name come before its own name.
+    const QString ownName = driver.form().accessibleName();
+    const QString named = window->text(QAccessible::Name);
+    const QString newsInName = named == ownName ? QString() : named.chopped(ownName.size() + 1);
+    const QObjectList notices = zenni::ui::Announcer::noticesIn(driver.form());
+    const bool noticeHoldsTheFocus =
+        !notices.isEmpty() &&
+        static_cast<const zenni::ui::Notice*>(notices.last())->holdsTheFocus();
     QWidget* focused = QApplication::focusWidget();
-    if (!focused || focused == &driver.form()) {
-        std::printf("focus\tapplication\t%s\n", oneLine(window->text(QAccessible::Name)).c_str());
+    if (!newsInName.isEmpty()) {
+        heard.prepend(newsInName);
+        std::printf("focus\tnotice\t%s\n", oneLine(newsInName).c_str());
+    } else if (noticeHoldsTheFocus) {
+        const auto* notice = static_cast<const zenni::ui::Notice*>(notices.last());
+        std::printf("focus\tnotice\t%s\n", oneLine(notice->text()).c_str());
+    } else if (!focused || focused == &driver.form()) {
+        std::printf("focus\tapplication\t%s\n", oneLine(named).c_str());
     } else {
         QAccessibleInterface* control = QAccessible::queryAccessibleInterface(focused);
-        std::printf("focus\t%s\t%s\n", browserRole(control->role()),
+        std::printf("focus\t%s\t%s\n", browserRole(*control),
                     oneLine(control->text(QAccessible::Name)).c_str());
     }
     for (const QString& notice : heard) {

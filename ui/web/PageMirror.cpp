@@ -1,0 +1,248 @@
+// SPDX-FileCopyrightText: 2026 The Zenni developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+//
+// The window copied into the page for a screen reader (see PageMirror.h): the
+// copy is kept up with the window once the window has dealt with what came,
+// and the page's focus follows the window's.
+#include "PageMirror.h"
+
+#include "ControlCopies.h"
+#include "PageElements.h"
+#include "PageNotices.h"
+#include "ui/Announcer.h"
+
+#include <QAccessible>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace zenni::ui {
+
+namespace {
+
+using emscripten::val;
+
+// The toolkit's own mirror (Qt 6.8) is switched on by a button of its own that a
+// player must first find; even then it gives a check box no name, a label as a
+// text field and no element the focus, and it drops announcements. This one
+// takes its place: the toolkit's button is taken away, so that its mirror never
+// starts beside this one.
+constexpr const char* kToolkitMirrorButton = "button.hidden-visually-read-by-screen-reader";
+// Long enough for a browser to tell one focus change before the next, which it
+// would otherwise tell alone.
+constexpr int kFocusToldAfter = 250; // ms
+
+class PageMirror;
+PageMirror* mirror = nullptr; // the toolkit's update handler takes no context
+
+class PageMirror : public QObject {
+public:
+    explicit PageMirror(QWidget& window)
+        : QObject(&window)
+        , window_(window) {
+        mirror = this;
+        refresh_.setSingleShot(true);
+        refresh_.setInterval(0);
+        connect(&refresh_, &QTimer::timeout, this, &PageMirror::refresh);
+        qApp->installEventFilter(this);
+        QAccessible::installUpdateHandler(&PageMirror::accessibilityUpdate);
+        refresh_.start();
+    }
+    ~PageMirror() override {
+        QAccessible::installUpdateHandler(nullptr);
+        mirror = nullptr;
+    }
+
+    void activated(const std::string& id) {
+        if (copies_) {
+            copies_->activate(id);
+        }
+    }
+
+private:
+    // Every change the window tells a screen reader of, a notice taking the
+    // focus among them.
+    static void accessibilityUpdate(QAccessibleEvent*) {
+        if (mirror) {
+            mirror->refresh_.start();
+        }
+    }
+
+    // And anything it shows otherwise, moves or greys.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::Paint:
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::Move:
+        case QEvent::FocusIn:
+        case QEvent::EnabledChange:
+        case QEvent::DynamicPropertyChange:
+            if (auto* widget = qobject_cast<QWidget*>(watched);
+                widget && (widget == &window_ || window_.isAncestorOf(widget))) {
+                refresh_.start();
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+    // The toolkit's box under the window's canvas, where the page's focus may
+    // rest and from which keys go on to the window.
+    bool findBox() {
+        if (!box_.isUndefined()) {
+            return true;
+        }
+        const QWindow* handle = window_.windowHandle();
+        if (!handle) {
+            return false;
+        }
+        const std::string canvasKey = "!qtwindow" + std::to_string(handle->winId());
+        const val canvas = val::module_property("specialHTMLTargets")[canvasKey];
+        if (canvas.isUndefined() || canvas.isNull()) {
+            return false;
+        }
+        val box = canvas["parentElement"].call<val>("querySelector",
+                                                    std::string(".qt-window-a11y-container"));
+        if (box.isNull()) {
+            return false;
+        }
+        box_ = box;
+        application_ = web::newElement(box);
+        application_.call<void>("setAttribute", std::string("role"), std::string("application"));
+        // The role in the player's language, where a screen reader has no word
+        // of its own for it (Orca 43 and 48 say "embedded").
+        application_.call<void>("setAttribute", std::string("aria-roledescription"),
+                                std::string("приложение"));
+        application_.call<void>("setAttribute", std::string("tabindex"), std::string("-1"));
+        application_.call<void>("setAttribute", std::string("id"), std::string("zenni-window"));
+        web::placeOver(application_, QRect(QPoint(), window_.size()));
+        box_.call<void>("appendChild", application_);
+        justMade_ = true;
+        copies_ = std::make_unique<web::ControlCopies>(window_, application_);
+        // The news inside the application too: their focus keeps a screen
+        // reader in the mode that passes the keys on.
+        notices_ = std::make_unique<web::PageNotices>(application_);
+        // The toolkit lays its button in the box as it shows the window, once.
+        removeToolkitMirrorButton();
+        return true;
+    }
+
+    void refresh() {
+        if (!findBox()) {
+            refresh_.start(100); // the window not yet in the page
+            return;
+        }
+        refresh_.setInterval(0);
+        // Named only once it has been in the page a moment: a screen reader that
+        // meets a named application put into the part of the page that holds the
+        // focus may take it as where the focus is, and hear of no focus coming
+        // to it (Orca 43 with Firefox), and would not turn to the mode that
+        // passes the keys on; unnamed, it looks into it instead.
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&window_);
+        if (window && !justMade_) {
+            web::setAttribute(application_, "aria-label",
+                              window->text(QAccessible::Name).toStdString());
+        }
+        copies_->update();
+        notices_->update(Announcer::noticesIn(window_));
+        // The focus moves on before the copy that held it goes, which would
+        // leave it on the page's body, out of the window's reach.
+        followFocus();
+        copies_->dropGone();
+    }
+
+    // The page's focus follows the window's while it is in the toolkit's part
+    // of the page (on the window's canvas, which a screen reader cannot read, on
+    // a copy or a notice), or on nothing: the page holds nothing but the window.
+    // A notice that holds the focus has it; else the copy of the control that
+    // has the window's focus; else the application itself.
+    void followFocus() {
+        // The toolkit's part is a shadow tree, whose focused element the
+        // document does not name.
+        val focused = box_.call<val>("getRootNode")["activeElement"];
+        if (focused.isNull() || focused.isUndefined()) {
+            const val document = box_["ownerDocument"];
+            const val active = document["activeElement"];
+            if (!active.isNull() && !active.strictlyEquals(document["body"])) {
+                return;
+            }
+            focused = active;
+        }
+        val options = val::object();
+        options.set("preventScroll", true);
+        if (std::exchange(justMade_, false)) {
+            // A browser may take a focus on an element it has only just been
+            // given for a part of the page's making, and tell no one (Firefox).
+            refresh_.start(kFocusToldAfter);
+            return;
+        }
+        if (!application_.call<bool>("contains", focused)) {
+            // The focus comes into the application from elsewhere in the page
+            // (its body as it opens, the toolkit's canvas) to the application
+            // itself first, so that a screen reader with a browse mode takes it
+            // for an application whose keys are its own (Orca 43 and 48 switch to
+            // focus mode only for a focus on the application itself), and says
+            // its name, as the desktop's window is named when it opens. A moment
+            // later, once that focus is told, it goes on to what holds the
+            // window's.
+            application_.call<void>("focus", options);
+            refresh_.start(kFocusToldAfter);
+            return;
+        }
+        val target = notices_->holdingTheFocus();
+        if (target.isUndefined()) {
+            target = copies_->copyOf(window_.focusWidget());
+        }
+        if (target.isUndefined()) {
+            target = application_;
+        }
+        if (!focused.strictlyEquals(target)) {
+            target.call<void>("focus", options);
+        }
+    }
+
+    void removeToolkitMirrorButton() {
+        for (val button = box_.call<val>("querySelector", std::string(kToolkitMirrorButton));
+             !button.isNull();
+             button = box_.call<val>("querySelector", std::string(kToolkitMirrorButton))) {
+            button.call<void>("remove");
+        }
+    }
+
+    QWidget& window_;
+    QTimer refresh_;
+    val box_ = val::undefined();
+    val application_ = val::undefined();
+    std::unique_ptr<web::ControlCopies> copies_;
+    std::unique_ptr<web::PageNotices> notices_;
+    bool justMade_ = false; // the application put in the page in this refresh
+};
+
+void copyActivated(val event) {
+    if (mirror) {
+        mirror->activated(event["currentTarget"]["id"].as<std::string>());
+    }
+}
+
+EMSCRIPTEN_BINDINGS(zenni_page_mirror) {
+    emscripten::function("zenniCopyActivated", &copyActivated);
+}
+
+} // namespace
+
+void mirrorInPage(QWidget& window) {
+    new PageMirror(window);
+}
+
+} // namespace zenni::ui

@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 The Zenni developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "PageNotices.h"
+
+#include "PageElements.h"
+#include "ui/Notice.h"
+
+#include <QRect>
+
+#include <algorithm>
+#include <string>
+
+namespace zenni::ui::web {
+
+PageNotices::PageNotices(val box)
+    : container_(newElement(box)) {
+    container_.call<void>("setAttribute", std::string("id"), std::string("zenni-news"));
+    placeOver(container_, QRect(0, 0, 1, 1));
+    box.call<void>("appendChild", container_);
+}
+
+void PageNotices::update(const QObjectList& notices) {
+    std::erase_if(elements_, [&](const auto& kept) {
+        const bool gone = !kept.first || !notices.contains(kept.first.data());
+        if (gone) {
+            kept.second.template call<void>("remove");
+        }
+        return gone;
+    });
+    for (QObject* object : notices) {
+        if (std::ranges::any_of(elements_,
+                                [object](const auto& kept) { return kept.first == object; })) {
+            continue;
+        }
+        val element = newElement(container_);
+        element.call<void>("setAttribute", std::string("id"),
+                           "zenni-notice-" + std::to_string(++told_));
+        element.call<void>("setAttribute", std::string("tabindex"), std::string("-1"));
+        // The news as the element's name alone: a screen reader reading a
+        // focused block of text says its name, then the line at its caret
+        // (Orca 48), which would say the news' last line again.
+        element.call<void>("setAttribute", std::string("aria-label"),
+                           static_cast<const Notice*>(object)->text().toStdString());
+        container_.call<void>("appendChild", element);
+        elements_.emplace_back(object, element);
+    }
+}
+
+val PageNotices::holdingTheFocus() const {
+    for (const auto& [object, element] : elements_) {
+        if (object && static_cast<const Notice*>(object.data())->holdsTheFocus()) {
+            return element;
+        }
+    }
+    return val::undefined();
+}
+
+} // namespace zenni::ui::web
