@@ -189,7 +189,10 @@ try:
                     stack.extend(nodes.get(child, {}).get("childIds", []))
         outside = [(role(n), name(n)) for n in nodes.values()
                    if role(n) in ("button", "checkbox") and n["nodeId"] not in in_application]
-        states = [(r, words(t), d, b) for r, t, d, b in page["copies"]]
+        # (In the accessibility tree's role names; a label with no caption has
+        # nothing to read, as in the plan.)
+        states = [({"img": "image"}.get(r, r), words(t), d, b) for r, t, d, b in page["copies"]
+                  if words(t)]
         return controls, focus, notices, page["told"], states, outside
 
     def expect_hearing(play, step, expected, seen):
@@ -293,6 +296,7 @@ try:
         time.sleep(0.2)
         return found
 
+    chromium.set_language("ru-RU")
     x0, y0 = load("pressed by its copies")
     screen("start", "pressed by its copies")
     copies = ["СТАРТ", "в)Санкт", "б)Надежда", "в)Париж"]

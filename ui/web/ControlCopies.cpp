@@ -102,6 +102,13 @@ val ControlCopies::elementFor(QObject* control) {
     element.call<void>("setAttribute", std::string("tabindex"), std::string("-1"));
     element.call<void>("addEventListener", std::string("click"),
                        val::module_property("zenniCopyActivated"));
+    // A browser that activates a copy for a screen reader may send it the
+    // mouse's presses too (Chromium); from the copy they would reach the
+    // window as a second click. No player's own pointer comes to a copy.
+    for (const char* press : {"pointerdown", "pointerup", "mousedown", "mouseup"}) {
+        element.call<void>("addEventListener", std::string(press),
+                           val::module_property("zenniCopyKeepsItsPress"));
+    }
     elements_.emplace(control, element);
     return element;
 }

@@ -52,6 +52,13 @@ public:
         refresh_.setSingleShot(true);
         refresh_.setInterval(0);
         connect(&refresh_, &QTimer::timeout, this, &PageMirror::refresh);
+        dropOldNotices_.setSingleShot(true);
+        dropOldNotices_.setInterval(kFocusToldAfter);
+        connect(&dropOldNotices_, &QTimer::timeout, this, [this] {
+            if (notices_) {
+                notices_->dropOld();
+            }
+        });
         qApp->installEventFilter(this);
         QAccessible::installUpdateHandler(&PageMirror::accessibilityUpdate);
         refresh_.start();
@@ -128,7 +135,7 @@ private:
         application_.call<void>("setAttribute", std::string("id"), std::string("zenni-window"));
         web::placeOver(application_, QRect(QPoint(), window_.size()));
         box_.call<void>("appendChild", application_);
-        justMade_ = true;
+        entry_ = Entry::Made;
         copies_ = std::make_unique<web::ControlCopies>(window_, application_);
         // The news inside the application too: their focus keeps a screen
         // reader in the mode that passes the keys on.
@@ -144,13 +151,10 @@ private:
             return;
         }
         refresh_.setInterval(0);
-        // Named only once it has been in the page a moment: a screen reader that
-        // meets a named application put into the part of the page that holds the
-        // focus may take it as where the focus is, and hear of no focus coming
-        // to it (Orca 43 with Firefox), and would not turn to the mode that
-        // passes the keys on; unnamed, it looks into it instead.
+        // The application comes into the page unnamed, is named a moment later,
+        // and takes the focus a moment after that (see followFocus).
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&window_);
-        if (window && !justMade_) {
+        if (window && entry_ != Entry::Made) {
             web::setAttribute(application_, "aria-label",
                               window->text(QAccessible::Name).toStdString());
         }
@@ -160,13 +164,17 @@ private:
         // leave it on the page's body, out of the window's reach.
         followFocus();
         copies_->dropGone();
+        // The notice before goes once the new one's focus is told: a screen
+        // reader that sees the notice it was reading go takes the next one as
+        // where it now is, and hears of no focus coming to it.
+        dropOldNotices_.start();
     }
 
     // The page's focus follows the window's while it is in the toolkit's part
     // of the page (on the window's canvas, which a screen reader cannot read, on
     // a copy or a notice), or on nothing: the page holds nothing but the window.
     // A notice that holds the focus has it; else the copy of the control that
-    // has the window's focus; else the application itself.
+    // has the window's focus.
     void followFocus() {
         // The toolkit's part is a shadow tree, whose focused element the
         // document does not name.
@@ -181,22 +189,26 @@ private:
         }
         val options = val::object();
         options.set("preventScroll", true);
-        if (std::exchange(justMade_, false)) {
-            // A browser may take a focus on an element it has only just been
-            // given for a part of the page's making, and tell no one (Firefox).
-            refresh_.start(kFocusToldAfter);
-            return;
-        }
-        if (!application_.call<bool>("contains", focused)) {
-            // The focus comes into the application from elsewhere in the page
-            // (its body as it opens, the toolkit's canvas) to the application
-            // itself first, so that a screen reader with a browse mode takes it
-            // for an application whose keys are its own (Orca 43 and 48 switch to
-            // focus mode only for a focus on the application itself), and says
-            // its name, as the desktop's window is named when it opens. A moment
-            // later, once that focus is told, it goes on to what holds the
-            // window's.
-            application_.call<void>("focus", options);
+        if (entry_ != Entry::Entered || !application_.call<bool>("contains", focused)) {
+            // Each a moment after the last, so that a screen reader has been
+            // told of one before the next: one that meets a named application
+            // put into the part of the page that holds the focus may take it as
+            // where the focus already is, and hear of no focus coming to it
+            // (Orca 43 with Firefox), nor turn to the mode that passes the keys
+            // on. Then the focus comes into the application itself first, from
+            // elsewhere in the page (its body as it opens, or the toolkit's
+            // canvas, clicked), so that a screen reader with a browse mode takes
+            // it for an application whose keys are its own (Orca 43 and 48
+            // switch to focus mode only for a focus on the application itself),
+            // and says it, as the desktop's window is named when it opens; and a
+            // moment later to what holds the window's.
+            if (entry_ == Entry::Made) {
+                entry_ = Entry::Named; // named by the next refresh
+            } else if (entry_ == Entry::Named) {
+                entry_ = Entry::Entered; // and open to the focus after it
+            } else {
+                application_.call<void>("focus", options);
+            }
             refresh_.start(kFocusToldAfter);
             return;
         }
@@ -204,10 +216,10 @@ private:
         if (target.isUndefined()) {
             target = copies_->copyOf(window_.focusWidget());
         }
-        if (target.isUndefined()) {
-            target = application_;
-        }
-        if (!focused.strictlyEquals(target)) {
+        // The window itself holding its focus (its control greyed, with none to
+        // take it), the page's stays where it is, so that no screen reader
+        // names the application between a step and its news.
+        if (!target.isUndefined() && !focused.strictlyEquals(target)) {
             target.call<void>("focus", options);
         }
     }
@@ -222,21 +234,31 @@ private:
 
     QWidget& window_;
     QTimer refresh_;
+    QTimer dropOldNotices_;
     val box_ = val::undefined();
     val application_ = val::undefined();
     std::unique_ptr<web::ControlCopies> copies_;
     std::unique_ptr<web::PageNotices> notices_;
-    bool justMade_ = false; // the application put in the page in this refresh
+    // How far the application has come into the page: put in, named, then
+    // open to the focus.
+    enum class Entry { Made, Named, Entered };
+    Entry entry_ = Entry::Made;
 };
 
 void copyActivated(val event) {
+    event.call<void>("stopPropagation");
     if (mirror) {
         mirror->activated(event["currentTarget"]["id"].as<std::string>());
     }
 }
 
+void copyKeepsItsPress(val event) {
+    event.call<void>("stopPropagation");
+}
+
 EMSCRIPTEN_BINDINGS(zenni_page_mirror) {
     emscripten::function("zenniCopyActivated", &copyActivated);
+    emscripten::function("zenniCopyKeepsItsPress", &copyKeepsItsPress);
 }
 
 } // namespace

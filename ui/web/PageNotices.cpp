@@ -20,29 +20,28 @@ PageNotices::PageNotices(val box)
 }
 
 void PageNotices::update(const QObjectList& notices) {
-    std::erase_if(elements_, [&](const auto& kept) {
-        const bool gone = !kept.first || !notices.contains(kept.first.data());
-        if (gone) {
-            kept.second.template call<void>("remove");
-        }
-        return gone;
-    });
-    for (QObject* object : notices) {
-        if (std::ranges::any_of(elements_,
-                                [object](const auto& kept) { return kept.first == object; })) {
-            continue;
-        }
-        val element = newElement(container_);
-        element.call<void>("setAttribute", std::string("id"),
-                           "zenni-notice-" + std::to_string(++told_));
-        element.call<void>("setAttribute", std::string("tabindex"), std::string("-1"));
-        // The news as the element's name alone: a screen reader reading a
-        // focused block of text says its name, then the line at its caret
-        // (Orca 48), which would say the news' last line again.
-        element.call<void>("setAttribute", std::string("aria-label"),
-                           static_cast<const Notice*>(object)->text().toStdString());
-        container_.call<void>("appendChild", element);
-        elements_.emplace_back(object, element);
+    QObject* newest = notices.isEmpty() ? nullptr : notices.last();
+    if (!newest || std::ranges::any_of(
+                       elements_, [newest](const auto& kept) { return kept.first == newest; })) {
+        return;
+    }
+    val element = newElement(container_);
+    element.call<void>("setAttribute", std::string("id"),
+                       "zenni-notice-" + std::to_string(++told_));
+    element.call<void>("setAttribute", std::string("tabindex"), std::string("-1"));
+    // The news as the element's name alone: a screen reader reading a focused
+    // block of text says its name, then the line at its caret (Orca 48),
+    // which would say the news' last line again.
+    element.call<void>("setAttribute", std::string("aria-label"),
+                       static_cast<const Notice*>(newest)->text().toStdString());
+    container_.call<void>("appendChild", element);
+    elements_.emplace_back(newest, element);
+}
+
+void PageNotices::dropOld() {
+    while (elements_.size() > 1) {
+        elements_.front().second.call<void>("remove");
+        elements_.erase(elements_.begin());
     }
 }
 

@@ -12,20 +12,24 @@
 
 namespace zenni::ui::web {
 
-// The notices told in the window (Announcer), as elements of the page, kept as
-// the window keeps them, oldest first. Each is named with the news of one step,
-// one sentence a line, and can take the page's focus: the notice that holds the
+// The newest notice told in the window (Announcer), as an element of the page,
+// named with the news of one step, one sentence a line, that can take the
+// page's focus: the notice that holds the
 // window's news focus takes it, so that a screen reader says it at once, the
 // verdict first, and a braille display keeps its line, as on the desktop. A
 // live region would be said only after whatever the focus says, and not kept
-// on a braille display. Numbered, so that one can tell how many were told.
+// on a braille display. Older ones go from the page: an arrow key's caret
+// movement would have a screen reader read them out again (Orca 43). Numbered,
+// so that one can tell how many were told.
 class PageNotices {
 public:
     // The notices go into `box`, beside the window's copies.
     explicit PageNotices(emscripten::val box);
 
-    // Brings the elements to `notices`, the window's.
+    // Adds the newest of `notices`, the window's, if it is new; the ones before
+    // stay until `dropOld`, so that the page's focus can move on first.
     void update(const QObjectList& notices);
+    void dropOld();
     // The element of the notice that holds the focus, or undefined.
     emscripten::val holdingTheFocus() const;
 
