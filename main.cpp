@@ -4,10 +4,10 @@
 #include "quiz/Routes.h"
 #include "ui/Appearance.h"
 #include "ui/FormWindow.h"
-#include "ui/web/PageMirror.h"
 #include "ui/RegionalSettings.h"
 #include "ui/SessionBus.h"
 #include "ui/WaylandFrame.h"
+#include "ui/web/PageMirror.h"
 
 #include <QApplication>
 
