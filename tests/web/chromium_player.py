@@ -66,6 +66,15 @@ try:
         # A canvas between pixels is drawn blurred.
         check(box is not None and all(v == int(v) for v in box[:2]),
               what + ": the window lies on whole pixels: %s" % box)
+        # Each notice as it comes: the page keeps only the newest.
+        chromium.evaluate(
+            "(() => { window.zenniHeard = []; const watch = () => { const w = " + FIND_WINDOW +
+            "; const news = w && w.querySelector('#zenni-news');"
+            " if (!news) { setTimeout(watch, 20); return; }"
+            " const take = (n) => window.zenniHeard.push(n.getAttribute('aria-label'));"
+            " [...news.children].forEach(take);"
+            " new MutationObserver(ms => ms.forEach(m => m.addedNodes.forEach(take)))"
+            ".observe(news, { childList: true }); }; watch(); })()")
         return box[0], box[1]
 
     def screen(name, play):
@@ -134,8 +143,8 @@ try:
         accessibility tree, the controls inside the window's application, in
         order, as (role, name), and the focused one's, or the notice's that
         holds the focus; from the copies, each control's state and box, as
-        (role, name, "disabled" or "-", box); and the notices told, with how
-        many were told in all."""
+        (role, name, "disabled" or "-", box); and every notice told since the
+        page opened, with how many."""
         chromium.page("Accessibility.enable")
         nodes = {n["nodeId"]: n for n in chromium.page("Accessibility.getFullAXTree")["nodes"]}
 
@@ -156,10 +165,8 @@ try:
                     yield from below(c, roles)
         page = chromium.evaluate(
             "(() => { const w = " + FIND_WINDOW + "; if (!w) return null;"
-            " const news = [...w.querySelector('#zenni-news').children];"
             " const copies = [...w.children].filter(c => c.id.startsWith('zenni-control-'));"
-            " return { notices: news.map(n => n.getAttribute('aria-label')),"
-            " told: news.length ? Number(news[news.length - 1].id.split('-').pop()) : 0,"
+            " return { notices: window.zenniHeard || [], told: (window.zenniHeard || []).length,"
             " copies: copies.map(c => [c.getAttribute('role') || 'StaticText',"
             " c.getAttribute('aria-label') || c.textContent,"
             " c.getAttribute('aria-disabled') === 'true' ? 'disabled' : '-',"

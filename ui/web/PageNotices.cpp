@@ -20,22 +20,25 @@ PageNotices::PageNotices(val box)
 }
 
 void PageNotices::update(const QObjectList& notices) {
-    QObject* newest = notices.isEmpty() ? nullptr : notices.last();
-    if (!newest || std::ranges::any_of(
-                       elements_, [newest](const auto& kept) { return kept.first == newest; })) {
-        return;
+    // Every notice told since the last one in the page, in turn; the newest
+    // takes the focus.
+    qsizetype from = 0;
+    if (!elements_.empty() && elements_.back().first) {
+        from = notices.indexOf(elements_.back().first.data()) + 1;
     }
-    val element = newElement(container_);
-    element.call<void>("setAttribute", std::string("id"),
-                       "zenni-notice-" + std::to_string(++told_));
-    element.call<void>("setAttribute", std::string("tabindex"), std::string("-1"));
-    // The news as the element's name alone: a screen reader reading a focused
-    // block of text says its name, then the line at its caret (Orca 48),
-    // which would say the news' last line again.
-    element.call<void>("setAttribute", std::string("aria-label"),
-                       static_cast<const Notice*>(newest)->text().toStdString());
-    container_.call<void>("appendChild", element);
-    elements_.emplace_back(newest, element);
+    for (QObject* notice : notices.mid(from)) {
+        val element = newElement(container_);
+        element.call<void>("setAttribute", std::string("id"),
+                           "zenni-notice-" + std::to_string(++told_));
+        element.call<void>("setAttribute", std::string("tabindex"), std::string("-1"));
+        // The news as the element's name alone: a screen reader reading a
+        // focused block of text says its name, then the line at its caret
+        // (Orca 48), which would say the news' last line again.
+        element.call<void>("setAttribute", std::string("aria-label"),
+                           static_cast<const Notice*>(notice)->text().toStdString());
+        container_.call<void>("appendChild", element);
+        elements_.emplace_back(notice, element);
+    }
 }
 
 void PageNotices::dropOld() {

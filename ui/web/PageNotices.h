@@ -26,8 +26,9 @@ public:
     // The notices go into `box`, beside the window's copies.
     explicit PageNotices(emscripten::val box);
 
-    // Adds the newest of `notices`, the window's, if it is new; the ones before
-    // stay until `dropOld`, so that the page's focus can move on first.
+    // Adds the notices of `notices`, the window's, told since the last one
+    // added; the ones before the newest stay until `dropOld`, so that the
+    // page's focus can move on first.
     void update(const QObjectList& notices);
     void dropOld();
     // The element of the notice that holds the focus, or undefined.
