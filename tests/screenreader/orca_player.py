@@ -33,6 +33,9 @@ import time
 
 program = sys.argv[1]
 page_in = os.environ.get("ZENNI_ORCA_PAGE")
+# How long a step's news may take to come: a browser beside Orca on a busy
+# machine of two processors takes longer than the window alone.
+STEP_SECONDS = 20 if page_in else 8
 home = os.environ["ZENNI_ORCA_HOME"]
 real_voice = os.environ.get("ZENNI_ORCA_VOICE") == "espeak"
 speech_log = os.path.join(home, "speech.log")
@@ -82,12 +85,12 @@ class BrailleDisplay:
                       lambda m: chr(int(m.group(1)[1:], 16)) if len(m.group(1)) == 3
                       else m.group(1), text, flags=re.S)
 
-    def shown_after(self, since, texts, seconds=8):
+    def shown_after(self, since, texts, seconds=None):
         """Waits until the line shown at `since`, or one shown after, holds
         every text in `texts`, in that order; returns it, or None. (A line
         drawn again as it was, as where-am-I does, is not sent again.)"""
         wanted = [spoken(t) for t in texts]
-        end = time.monotonic() + seconds
+        end = time.monotonic() + (seconds or STEP_SECONDS)
         while time.monotonic() < end:
             lines = list(self.lines)
             showing = max((i for i, (at, _) in enumerate(lines) if at < since), default=0)
@@ -287,11 +290,11 @@ def holds_in_order(said, texts):
     return True
 
 
-def heard_after(start, texts, seconds=8):
+def heard_after(start, texts, seconds=None):
     """Waits until one utterance said after the first `start` ones holds every
     text in `texts`, in that order."""
     wanted = [spoken(t) for t in texts]
-    end = time.monotonic() + seconds
+    end = time.monotonic() + (seconds or STEP_SECONDS)
     while time.monotonic() < end:
         for said in utterances()[start:]:
             if holds_in_order(spoken(said), wanted):
