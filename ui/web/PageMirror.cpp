@@ -22,7 +22,6 @@
 
 #include <memory>
 #include <string>
-#include <utility>
 
 namespace zenni::ui {
 
@@ -36,8 +35,8 @@ using emscripten::val;
 // takes its place: the toolkit's button is taken away, so that its mirror never
 // starts beside this one.
 constexpr const char* kToolkitMirrorButton = "button.hidden-visually-read-by-screen-reader";
-// Long enough for a browser to tell one focus change before the next, which it
-// would otherwise tell alone.
+// Long enough for a browser to tell one change to a screen reader before the
+// next: two in one go it may tell as the last alone.
 constexpr int kFocusToldAfter = 250; // ms
 
 class PageMirror;
