@@ -68,7 +68,7 @@ void Announcer::sayLast(const QStringList& pieces) {
 }
 
 void Announcer::tellWhenSettled() {
-    if (!(news_.isEmpty() && details_.isEmpty()) && !std::exchange(scheduled_, true)) {
+    if (hasNews() && !std::exchange(scheduled_, true)) {
         QMetaObject::invokeMethod(
             this,
             [this] {
@@ -99,7 +99,7 @@ QObjectList Announcer::noticesIn(const QWidget& window) {
 }
 
 void Announcer::tellIfSettled() {
-    if ((news_.isEmpty() && details_.isEmpty()) || !settled_()) {
+    if (!hasNews() || !settled_()) {
         return;
     }
     auto* notice = new Notice(asMessage(std::exchange(news_, {}) + std::exchange(details_, {})),

@@ -54,6 +54,7 @@ public:
 
 private:
     void tellWhenSettled();
+    bool hasNews() const { return !news_.isEmpty() || !details_.isEmpty(); }
     void noticesLetGoOfTheFocus();
 
     QWidget& window_;

@@ -55,9 +55,9 @@ private:
     // One step of the play: the event routed, and what it changed shown and told.
     void playStep(model::Name target, model::Event event,
                   std::optional<model::Name> source = std::nullopt);
-    // The control that takes the focus when the step greys or hides the focused
-    // one, or the window itself when a hidden one leaves no control to take it;
-    // none if the focus stays.
+    // The window, when the step greys or hides the focused control and another
+    // control or the window itself is to take the focus next (Tab goes on from
+    // the window); none if the focus stays.
     QWidget* focusHeir();
     // Gives the window the focus that a hidden control would keep.
     void keepFocusInWindow();
