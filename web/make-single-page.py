@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 """Makes the quiz one page that opens from disk by a double click: the web
 folder's index.html with the loader and the program's script written into it,
-the program itself as a data: address that the page compiles (a page opened
-from a file may fetch nothing beside it, but may fetch what it holds), the
+the program itself as base64 text that the page compiles through a data:
+address (a page opened from a file may fetch nothing beside it, but may fetch
+what it holds) and then drops, the
 icon likewise, and the licences of the folder at its end, as plain text.
 
 Usage: make-single-page.py FOLDER OUT"""
@@ -36,8 +37,14 @@ replacements = [
     (b'<script src="zenni.js"></script>', b"<script>" + script(read("zenni.js"), "zenni.js") + b"</script>"),
     (b'<script src="qtloader.js"></script>',
      b"<script>" + script(read("qtloader.js"), "qtloader.js") + b"</script>\n"
-     b"<script>window.zenni_module = WebAssembly.compileStreaming(fetch(\""
-     + data(b"application/wasm", "zenni.wasm") + b"\"));</script>"),
+     # The program as text that is no script, so that the browser neither
+     # parses it nor keeps it: read once, handed to the compiler as bytes, and
+     # dropped with its element.
+     b'<script type="application/wasm;base64" id="zenni-program">'
+     + base64.b64encode(read("zenni.wasm")) + b"</script>\n"
+     b"<script>{ const program = document.getElementById(\"zenni-program\");"
+     b" window.zenni_module = WebAssembly.compileStreaming(fetch("
+     b"\"data:application/wasm;base64,\" + program.textContent)); program.remove(); }</script>"),
     (b'href="zenni.svg"', b'href="' + data(b"image/svg+xml", "zenni.svg") + b'"'),
     (b'href="zenni-32.png"', b'href="' + data(b"image/png", "zenni-32.png") + b'"'),
 ]
