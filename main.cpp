@@ -7,6 +7,7 @@
 #include "ui/RegionalSettings.h"
 #include "ui/SessionBus.h"
 #include "ui/WaylandFrame.h"
+#include "ui/web/PageFit.h"
 #include "ui/web/PageMirror.h"
 
 #include <QApplication>
@@ -42,8 +43,10 @@ int main(int argc, char* argv[]) {
     }
     if (QGuiApplication::platformName() == QLatin1String("wasm")) {
         // In a browser the window fills the box the page keeps for it, at its
-        // own size, with no title bar of the toolkit's drawing around it.
+        // own size or scaled down to a small screen, with no title bar of the
+        // toolkit's drawing around it.
         topLevel->showFullScreen();
+        zenni::ui::fitInPage(*topLevel);
         zenni::ui::mirrorInPage(*topLevel);
     } else {
         topLevel->show();

@@ -87,7 +87,7 @@ ControlCopies::Copy ControlCopies::copyOf(QAccessibleInterface& control) const {
     }
     copy.disabled = state.disabled;
     if (const auto* widget = qobject_cast<const QWidget*>(control.object())) {
-        copy.box = QRect(widget->mapTo(&window_, QPoint()), widget->size());
+        copy.box = inPage(window_, QRect(widget->mapTo(&window_, QPoint()), widget->size()));
     }
     return copy;
 }

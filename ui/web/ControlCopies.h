@@ -49,7 +49,7 @@ private:
         std::string name;
         std::string checked; // "true", "false", or empty where it does not apply
         bool disabled = false;
-        QRect box; // in the window
+        QRect box; // in the page, over the window
         bool operator==(const Copy&) const = default;
     };
     Copy copyOf(QAccessibleInterface& control) const;

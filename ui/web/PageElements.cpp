@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "PageElements.h"
 
+#include <QWidget>
+#include <QWindow>
+#include <QtGui/private/qhighdpiscaling_p.h>
+
 namespace zenni::ui::web {
 
 val newElement(const val& near, const std::string& tag) {
@@ -30,6 +34,17 @@ void placeOver(val element, const QRect& box) {
     style.set("color", std::string("transparent"));
     style.set("outline", std::string("none"));
     style.set("pointerEvents", std::string("none"));
+}
+
+QRect inPage(const QWidget& window, const QRect& box) {
+    const QWindow* handle = window.windowHandle();
+    if (!handle) {
+        return box;
+    }
+    const qreal scale = QHighDpiScaling::factor(handle);
+    // (Rounded as the toolkit rounds the window's own pixels to the page's.)
+    return QRect(QPoint(qRound(box.x() * scale), qRound(box.y() * scale)),
+                 QSize(qRound(box.width() * scale), qRound(box.height() * scale)));
 }
 
 } // namespace zenni::ui::web

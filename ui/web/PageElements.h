@@ -4,6 +4,8 @@
 
 #include <QRect>
 
+class QWidget;
+
 #include <emscripten/val.h>
 
 #include <string>
@@ -23,5 +25,8 @@ void setAttribute(val element, const std::string& name, const std::string& value
 // where the control is drawn, for a screen reader's boxes and a finger that
 // explores the screen.
 void placeOver(val element, const QRect& box);
+// `box` of the window in the page's pixels, where the window is drawn scaled
+// (PageFit.h).
+QRect inPage(const QWidget& window, const QRect& box);
 
 } // namespace zenni::ui::web

@@ -132,7 +132,6 @@ private:
                                 std::string("приложение"));
         application_.call<void>("setAttribute", std::string("tabindex"), std::string("-1"));
         application_.call<void>("setAttribute", std::string("id"), std::string("zenni-window"));
-        web::placeOver(application_, QRect(QPoint(), window_.size()));
         box_.call<void>("appendChild", application_);
         entry_ = Entry::Made;
         copies_ = std::make_unique<web::ControlCopies>(window_, application_);
@@ -150,6 +149,8 @@ private:
             return;
         }
         refresh_.setInterval(0);
+        // Over the whole window, at the scale it is drawn at.
+        web::placeOver(application_, web::inPage(window_, window_.rect()));
         // The application comes into the page unnamed, is named a moment later,
         // and takes the focus a moment after that (see followFocus).
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&window_);
