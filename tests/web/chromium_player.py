@@ -29,7 +29,7 @@ import time
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser  # noqa: E402
-from pixels import differing, pixels  # noqa: E402
+from pixels import differing, pixels, resampled, unlike  # noqa: E402
 
 folder, single_page, plan_file, references = sys.argv[1:5]
 keep = os.environ.get("ZENNI_WEB_SCREENS")
@@ -94,27 +94,38 @@ try:
         check(beyond == 0, "%s, %s: %d pixels differ from the desktop window's, %d by more "
               "than one step of a colour" % (play, name, count, beyond))
 
+    # Where the window lies in the page, and at what scale it is drawn: 1 but
+    # on a small screen.
+    x0 = y0 = 0
+    scale = 1
+
+    def at(x, y):
+        """A point of the window, at the design's coordinates, in the page."""
+        return x0 + x * scale, y0 + y * scale
+
     def by_mouse(path):
         """The left button pressed at the first point, moved through the others,
         released at the last, at a player's pace."""
-        (x, y), rest = path[0], path[1:]
-        chromium.mouse("mouseMoved", x0 + x, y0 + y)
-        chromium.mouse("mousePressed", x0 + x, y0 + y, buttons=1, button="left", clicks=1)
-        for (x, y) in rest:
+        (x, y), rest = at(*path[0]), path[1:]
+        chromium.mouse("mouseMoved", x, y)
+        chromium.mouse("mousePressed", x, y, buttons=1, button="left", clicks=1)
+        for point in rest:
             time.sleep(0.05)
-            chromium.mouse("mouseMoved", x0 + x, y0 + y, buttons=1, button="left")
-        chromium.mouse("mouseReleased", x0 + x, y0 + y, buttons=0, button="left", clicks=1)
+            x, y = at(*point)
+            chromium.mouse("mouseMoved", x, y, buttons=1, button="left")
+        chromium.mouse("mouseReleased", x, y, buttons=0, button="left", clicks=1)
         time.sleep(0.3)
 
     def by_finger(path):
         """A finger put down at the first point, slid through the others, lifted."""
-        (x, y), rest = path[0], path[1:]
+        (x, y), rest = at(*path[0]), path[1:]
         chromium.page("Input.dispatchTouchEvent", type="touchStart",
-                      touchPoints=[{"x": x0 + x, "y": y0 + y}])
-        for (x, y) in rest:
+                      touchPoints=[{"x": x, "y": y}])
+        for point in rest:
             time.sleep(0.05)
+            x, y = at(*point)
             chromium.page("Input.dispatchTouchEvent", type="touchMove",
-                          touchPoints=[{"x": x0 + x, "y": y0 + y}])
+                          touchPoints=[{"x": x, "y": y}])
         chromium.page("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
         time.sleep(0.3)
 
@@ -319,6 +330,126 @@ try:
     perform("one page from disk", plays["keys"], listen=False,
             url="file://" + os.path.abspath(single_page))
     check(len(server.requests) == requested, "the one page asks the server for nothing")
+
+    # On the small screens of phones and tablets, emulated as Chromium does
+    # (a touch screen, two device pixels to the page's one): the whole window
+    # in view as the page opens, scaled down to fit where it must, and a
+    # perfect play by finger to the end, every screen the desktop window's
+    # scaled; on the phone upright, turned sideways midway.
+    REFERENCES = {}
+
+    def reference(name):
+        if name not in REFERENCES:
+            with open(os.path.join(references, name + ".png"), "rb") as f:
+                REFERENCES[name] = pixels(f.read())
+        return REFERENCES[name]
+
+    def emulate(width, height):
+        upright = height > width
+        chromium.page("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                      deviceScaleFactor=2, mobile=True, screenOrientation={
+                          "type": "portraitPrimary" if upright else "landscapePrimary",
+                          "angle": 0 if upright else 90})
+        chromium.page("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+
+    def window_in_view(what, width, height):
+        """Waits for the window's box to fit the viewport, and where it lies and
+        at what scale: the window's own shape, whole, as large as fits."""
+        global x0, y0, scale
+        end, box = time.monotonic() + 30, None
+        while time.monotonic() < end:
+            box = chromium.evaluate(
+                "(() => { const r = document.getElementById('window').getBoundingClientRect();"
+                " return [r.x, r.y, r.width, r.height, innerWidth, innerHeight] })()")
+            x, y, w, h, vw, vh = box
+            fits = x >= 0 and y >= 0 and x + w <= vw and y + h <= vh
+            largest = min(860, vw, vh * 860 / 357)
+            if fits and w >= largest - 40 and abs(w * 357 / 860 - h) <= 1 and \
+                    (vw, vh) == (width, height):
+                break
+            time.sleep(0.1)
+        check(fits and w >= largest - 40 and abs(w * 357 / 860 - h) <= 1,
+              "%s: the whole window in view, its own shape, %.0f × %.0f at (%.0f, %.0f) of "
+              "%d × %d" % (what, w, h, x, y, vw, vh))
+        x0, y0, scale = x, y, w / 860
+        # A screen reader's box of every control is where the control is drawn.
+        copies = chromium.evaluate(
+            "(() => { const w = " + FIND_WINDOW + "; if (!w) return [];"
+            " return [...w.children].filter(c => c.id.startsWith('zenni-control-'))"
+            ".map(c => { const r = c.getBoundingClientRect();"
+            " return [c.getAttribute('aria-label') || c.textContent, r.x, r.y, r.width]; }); })()")
+        return copies
+
+    def small_screen(what, name):
+        """Waits for the window to show the reference, scaled to the size it
+        is drawn at, as near as a screen drawn at another scale can be."""
+        want = None
+        end = time.monotonic() + 30
+        while True:
+            png = chromium.screenshot(x0, y0, 860 * scale, 357 * scale)
+            shown = pixels(png)
+            if want is None or want[:2] != shown[:2]:
+                want = resampled(reference(name), *shown[:2])
+            share = unlike(shown, want)
+            if share <= 0.025 or time.monotonic() > end:
+                break
+            time.sleep(0.3)
+        if keep:
+            with open(os.path.join(keep, "%s-%s-web.png" % (what.replace(" ", "-"), name)),
+                      "wb") as f:
+                f.write(png)
+        # The same screen drawn at the page's scale differs from the desktop's
+        # scaled in the strokes of its letters, most in large ones (up to 1.7 %
+        # of squares, the result's line); another screen differs in what it
+        # shows (from 2.8 %: question 1 beside question 2, one line apart). So
+        # the screen must be within 2.5 % of its own, and three times nearer
+        # to it than to any other.
+        others = min(unlike(shown, resampled(reference(other), *shown[:2]))
+                     for other in ("start", "question1", "question2", "board", "statements",
+                                   "result-perfect") if other != name)
+        check(share <= 0.025 and share < others / 3,
+              "%s, %s: the desktop window's, scaled to %d × %d device pixels: %.2f %% of "
+              "squares differ (another screen: %.2f %%)"
+              % (what, name, shown[0], shown[1], 100 * share, 100 * others))
+
+    def play_small(what, size, turned=None):
+        emulate(*size)
+        chromium.page("Page.navigate", url=server.url)
+        check(chromium.wait_for("document.readyState === 'complete'"), what + ": the page loads")
+        copies = window_in_view(what, *size)
+        drops = 0
+        for line in plays["perfect-pointer"]:
+            command = line.split()
+            if command[0] == "screen":
+                small_screen(what, command[1])
+                if command[1] == "start":
+                    copies = window_in_view(what, *size)
+                    start = next((c for c in copies if c[0] == "СТАРТ"), None)
+                    box = next(list(map(int, l.split("\t")[4].split())) for l in plays["perfect-pointer"]
+                               if l.startswith("control\tbutton\tСТАРТ"))
+                    check(start is not None and abs(start[1] - (x0 + box[0] * scale)) <= 1 and
+                          abs(start[3] - box[2] * scale) <= 1,
+                          "%s: the copy of «СТАРТ» lies where it is drawn: %s" % (what, start))
+            elif command[0] == "click":
+                by_finger([(int(command[1]), int(command[2]))])
+            elif command[0] == "drag":
+                fx, fy, tx, ty = map(int, command[1:5])
+                by_finger([(fx, fy), ((fx + tx) // 2, (fy + ty) // 2), (tx, ty)])
+                drops += 1
+                if turned and drops == 2:
+                    # The screen turned midway through the board.
+                    emulate(*turned)
+                    what, size = what + ", turned", turned
+                    window_in_view(what, *size)
+
+    for what, size, turned in (("tablet 1024×768", (1024, 768), None),
+                               ("tablet 768×1024", (768, 1024), None),
+                               ("phone 360×640", (360, 640), (640, 360)),
+                               ("phone 640×360", (640, 360), None)):
+        play_small(what, size, turned)
+    chromium.page("Emulation.clearDeviceMetricsOverride")
+    chromium.page("Emulation.setTouchEmulationEnabled", enabled=False)
+    scale = 1
 
     # Nothing stored, nothing fetched from elsewhere.
     chromium.page("Network.enable")

@@ -67,3 +67,46 @@ def differing(a, b):
                     count += 1
                     beyond += any(abs(p - q) > 1 for p, q in zip(row_a[i:i + 3], row_b[i:i + 3]))
     return count, beyond
+
+
+def resampled(image, width, height):
+    """`image` at another size, each pixel the mean of the pixels whose
+    centres fall in it (the nearest one where none does)."""
+    w, h, rows = image
+    sums = [[[0, 0, 0, 0] for _ in range(width)] for _ in range(height)]
+    for y in range(h):
+        ty = min(height - 1, (2 * y + 1) * height // (2 * h))
+        row, target = rows[y], sums[ty]
+        for x in range(w):
+            cell = target[min(width - 1, (2 * x + 1) * width // (2 * w))]
+            cell[0] += row[3 * x]
+            cell[1] += row[3 * x + 1]
+            cell[2] += row[3 * x + 2]
+            cell[3] += 1
+    out = []
+    for ty in range(height):
+        line = bytearray()
+        for tx in range(width):
+            cell = sums[ty][tx]
+            if not cell[3]:
+                sx, sy = tx * w // width, ty * h // height
+                line += rows[sy][3 * sx:3 * sx + 3]
+            else:
+                line += bytes(c // cell[3] for c in cell[:3])
+        out.append(bytes(line))
+    return width, height, out
+
+
+def unlike(a, b, cell=4, by=48):
+    """The share of `cell`-pixel squares of two images of one size whose mean
+    colours differ by more than `by` in a channel: a screen drawn at another
+    scale differs from the same screen scaled in the edges of its strokes,
+    which the means of small squares even out, and not in what it shows."""
+    width, height, _ = a
+    if (width, height) != b[:2]:
+        return 1.0
+    small = (max(1, width // cell), max(1, height // cell))
+    ra, rb = resampled(a, *small)[2], resampled(b, *small)[2]
+    differing = sum(any(abs(p - q) > by for p, q in zip(row_a[i:i + 3], row_b[i:i + 3]))
+                    for row_a, row_b in zip(ra, rb) for i in range(0, len(row_a), 3))
+    return differing / (small[0] * small[1])

@@ -6,8 +6,8 @@
 // window pixels at the design's coordinates, "key NAME", and "screen NAME"
 // where the window must look as the reference of that name in
 // tests/ui/screens. The pointer's play is tst_screens' (every answer right but
-// one drop, so that the board shows both verdicts); then a mixed play by keys
-// and a perfect one.
+// one drop, so that the board shows both verdicts); then a mixed play by keys,
+// a perfect one, and a perfect one by the pointer.
 //
 // Each move is also played on the desktop window, and what a screen reader
 // then gets of it follows the move, in lines of tab-separated fields, to be
@@ -241,6 +241,30 @@ void playByPointer() {
     std::printf("screen result\n");
 }
 
+// Every answer right by the pointer, each title dragged onto its year, for
+// the browser's small screens: each screen that a reference has.
+void playPerfectByPointer() {
+    WindowDriver driver;
+    const auto plan = planRun(3, 5, 3);
+    const char* const afterClicks[] = {"question1", "question2", nullptr, "board"};
+    std::printf("play perfect-pointer\nscreen start\n");
+    printHearing(driver);
+    for (std::size_t i = 0; i < plan.startAndQuestions.size(); ++i) {
+        play(driver, plan.startAndQuestions[i]);
+        if (afterClicks[i]) {
+            std::printf("screen %s\n", afterClicks[i]);
+        }
+    }
+    for (const Step& drop : plan.drops) {
+        play(driver, drop);
+    }
+    std::printf("screen statements\n");
+    for (const Step& statement : plan.statements) {
+        play(driver, statement);
+    }
+    std::printf("screen result-perfect\n");
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -248,5 +272,6 @@ int main(int argc, char* argv[]) {
     playByPointer();
     playKeys("keys", kMixedKeys);
     playKeys("perfect-keys", kPerfectKeys);
+    playPerfectByPointer();
     return 0;
 }
