@@ -1,13 +1,15 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 The Zenni developers
 # SPDX-License-Identifier: GPL-2.0-or-later
-"""Loads the quiz's web folder and the floor's in turns, each from a new page
-with the browser's cache off (as a player's first visit), and takes the time
-from the start of the navigation to the first frame the toolkit puts on the
-window's canvas, by the page's own clock. Prints the medians, the median of
-the runs' own ratios, and what a player downloads.
+"""Loads the quiz's web folder, the floor's, and the quiz as one page from
+disk in turns, each from a new page with the browser's cache off (as a
+player's first visit), and takes the time from the start of the navigation to
+the first frame the toolkit puts on the window's canvas, by the page's own
+clock, and the JavaScript heap once the page is idle (a second after that
+frame, its garbage collected). Prints the medians, the median of the runs'
+own ratios, what a player downloads, and each file's bytes.
 
-Usage: web_bench.py QUIZ FLOOR RUNS"""
+Usage: web_bench.py QUIZ FLOOR PAGE RUNS"""
 import os
 import statistics
 import sys
@@ -17,7 +19,7 @@ sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 import browser  # noqa: E402
 
-quiz, floor, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
+quiz, floor, page, runs = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
 
 # The toolkit draws each frame into the canvas with one putImageData: the
 # first call is the first frame, its time taken from the navigation's start.
@@ -50,23 +52,45 @@ try:
     chromium.page("Network.enable")
     chromium.page("Network.setCacheDisabled", cacheDisabled=True)
     chromium.page("Page.addScriptToEvaluateOnNewDocument", source=FIRST_FRAME)
-    times = {"zenni": [], "floor": []}
+    urls = {"zenni": servers["zenni"].url, "floor": servers["floor"].url,
+            "one page": "file://" + os.path.abspath(page)}
+    times = {name: [] for name in urls}
+    heaps = {name: [] for name in urls}
     for run in range(runs + 1):
-        for name in (("zenni", "floor") if run % 2 else ("floor", "zenni")):
+        order = list(urls) if run % 2 else list(reversed(urls))
+        for name in order:
             chromium.page("Page.navigate", url="about:blank")
-            chromium.page("Page.navigate", url=servers[name].url)
+            chromium.page("Page.navigate", url=urls[name])
             if not chromium.wait_for("window.firstFrame !== undefined", 60):
                 sys.exit("web_bench: %s drew no frame" % name)
             if run:  # the first round warms the browser and is not counted
                 times[name].append(chromium.evaluate("window.firstFrame"))
+                time.sleep(1)
+                chromium.page("HeapProfiler.collectGarbage")
+                heaps[name].append(chromium.page("Runtime.getHeapUsage")["usedSize"])
+    median = {name: statistics.median(times[name]) for name in urls}
     ratios = [z / f for z, f in zip(times["zenni"], times["floor"])]
     print("navigation to first frame, median of %d: zenni %.0f ms, same-screen floor %.0f ms; "
-          "median ratio %.3f" % (runs, statistics.median(times["zenni"]),
-                                 statistics.median(times["floor"]), statistics.median(ratios)))
+          "median ratio %.3f" % (runs, median["zenni"], median["floor"],
+                                 statistics.median(ratios)))
+    page_ratios = [p / z for p, z in zip(times["one page"], times["zenni"])]
+    print("the one page from disk: %.0f ms to its first frame, median ratio to the folder's "
+          "%.3f" % (median["one page"], statistics.median(page_ratios)))
+    print("JavaScript heap once idle, median: zenni %.1f MB, the one page %.1f MB (%.2f×), "
+          "the floor %.1f MB" % (statistics.median(heaps["zenni"]) / 1e6,
+                                 statistics.median(heaps["one page"]) / 1e6,
+                                 statistics.median(heaps["one page"]) /
+                                 statistics.median(heaps["zenni"]),
+                                 statistics.median(heaps["floor"]) / 1e6))
     wasm = os.path.join(quiz, "zenni.wasm")
     print("zenni.wasm: %.2f MB raw, %.2f MB brotli; a player downloads %.2f MB "
           "(the floor: %.2f MB)" % (os.path.getsize(wasm) / 1e6, os.path.getsize(wasm + ".br") / 1e6,
                                     downloaded(quiz) / 1e6, downloaded(floor) / 1e6))
+    for folder in (quiz, floor):
+        print("  %s: %s" % (os.path.basename(folder.rstrip("/")), ", ".join(
+            "%s %d" % (name, os.path.getsize(os.path.join(folder, name)))
+            for name in sorted(os.listdir(folder))
+            if os.path.isfile(os.path.join(folder, name)))))
 finally:
     chromium.close()
     for server in servers.values():
