@@ -3,8 +3,9 @@
 """The web build as a player's browser gets it: the folder served as a static
 web server would serve it (the right MIME types, the brotli or gzip copy where
 the browser takes one), Debian's Chromium, headless, driven over the DevTools
-protocol through a pipe (no port to open), and Debian's Firefox ESR, headless,
-driven over Marionette; in a network namespace of the test's own where only
+protocol through a pipe (no port to open), Debian's Firefox ESR, headless,
+driven over Marionette, and WebKitGTK's MiniBrowser on an X server of its own,
+driven by WebKitWebDriver; in a network namespace of the test's own where only
 127.0.0.1 exists."""
 import base64
 import fcntl
@@ -261,14 +262,21 @@ class Firefox(Browser):
         return base64.b64decode(self.call("WebDriver:TakeScreenshot", full=False,
                                           hash=False)["value"])
 
+    def navigate(self, url):
+        self.call("WebDriver:Navigate", url=url)
+
+    def perform(self, actions):
+        """WebDriver's actions, as its standard gives them, then all released."""
+        self.call("WebDriver:PerformActions", actions=actions)
+        self.call("WebDriver:ReleaseActions")
+
     def click(self, x, y):
         """The mouse's left button pressed and released at a point of the viewport."""
-        self.call("WebDriver:PerformActions", actions=[{
+        self.perform([{
             "type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"},
             "actions": [{"type": "pointerMove", "x": x, "y": y, "duration": 0},
                         {"type": "pointerDown", "button": 0}, {"type": "pause", "duration": 50},
                         {"type": "pointerUp", "button": 0}]}])
-        self.call("WebDriver:ReleaseActions")
 
     def close(self):
         try:
@@ -276,3 +284,94 @@ class Firefox(Browser):
         except (RuntimeError, OSError):
             pass
         self._ended()
+
+
+class WebKit(Browser):
+    """WebKitGTK's MiniBrowser on an X server of its own (Xvfb), driven by
+    WebKitWebDriver over WebDriver's HTTP protocol on a loopback port, with the
+    languages of `language` (WebKitGTK takes them from the environment)."""
+
+    MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
+
+    def __init__(self, language="ru-RU", width=1280, height=800):
+        import urllib.request
+        self._urllib = urllib.request
+        self.profile = tempfile.mkdtemp()
+        # WebKitGTK's languages are the locale's: one of that language, made
+        # in the profile (the system may have none but C).
+        locale = language.replace("-", "_") + ".UTF-8"
+        subprocess.run(["localedef", "-i", locale.split(".")[0], "-f", "UTF-8",
+                        os.path.join(self.profile, locale)], check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        environment = dict(os.environ, HOME=self.profile, XDG_RUNTIME_DIR=self.profile,
+                           LOCPATH=self.profile, LANG=locale, LANGUAGE=language.split("-")[0],
+                           WEBKIT_DISABLE_COMPOSITING_MODE="1", GDK_BACKEND="x11")
+        environment.pop("WAYLAND_DISPLAY", None)
+        # The X server's socket in a folder of the test's own (it is the one
+        # namespace's loopback anyway): display 99 there.
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", ":99", "-screen", "0", "%dx%dx24" % (width + 200, height + 200), "-nolisten",
+             "tcp", "-nolock", "-noreset"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        end = time.monotonic() + 60
+        while not os.path.exists("/tmp/.X11-unix/X99"):
+            if time.monotonic() > end or self.xvfb.poll() is not None:
+                raise RuntimeError("Xvfb did not start")
+            time.sleep(0.1)
+        environment["DISPLAY"] = ":99"
+        with socket.socket() as s:
+            s.bind(("127.0.0.1", 0))
+            port = s.getsockname()[1]
+        self.base = "http://127.0.0.1:%d" % port
+        self.process = subprocess.Popen(["WebKitWebDriver", "--port=%d" % port], env=environment,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        end = time.monotonic() + 60
+        while True:
+            try:
+                self._request("GET", "/status")
+                break
+            except OSError:
+                if time.monotonic() > end or self.process.poll() is not None:
+                    raise RuntimeError("WebKitWebDriver did not start")
+                time.sleep(0.2)
+        self.session = self._request("POST", "/session", {"capabilities": {"alwaysMatch": {
+            "webkitgtk:browserOptions": {"binary": self.MINIBROWSER,
+                                         "args": ["--automation", "--geometry=%dx%d" % (width, height)]}}}})[
+            "sessionId"]
+
+    def _request(self, method, path, body=None):
+        data = json.dumps(body).encode() if body is not None else None
+        request = self._urllib.Request(self.base + path, data=data, method=method,
+                                       headers={"Content-Type": "application/json"})
+        try:
+            with self._urllib.urlopen(request, timeout=120) as answer:
+                return json.loads(answer.read())["value"]
+        except self._urllib.HTTPError as error:
+            raise RuntimeError("%s %s: %s" % (method, path, error.read()[:500]))
+
+    def command(self, method, path, body=None):
+        return self._request(method, "/session/%s%s" % (self.session, path), body)
+
+    def navigate(self, url):
+        self.command("POST", "/url", {"url": url})
+
+    def evaluate(self, script):
+        """The value of a function body's `return`."""
+        return self.command("POST", "/execute/sync", {"script": script, "args": []})
+
+    def screenshot(self):
+        """The page's viewport, as PNG bytes."""
+        return base64.b64decode(self.command("GET", "/screenshot"))
+
+    def perform(self, actions):
+        self.command("POST", "/actions", {"actions": actions})
+        self.command("DELETE", "/actions")
+
+    def close(self):
+        try:
+            self.command("DELETE", "")
+        except (RuntimeError, OSError):
+            pass
+        self.process.terminate()
+        self._ended()
+        self.xvfb.terminate()
+        self.xvfb.wait(30)
