@@ -123,6 +123,9 @@ private:
         if (box.isNull()) {
             return false;
         }
+        // The toolkit lays its button in the box as it shows the window, once;
+        // it goes at once, so that nothing of it is read out as the page loads.
+        removeToolkitMirrorButton(box);
         box_ = box;
         application_ = web::newElement(box);
         application_.call<void>("setAttribute", std::string("role"), std::string("application"));
@@ -132,15 +135,27 @@ private:
                                 std::string("приложение"));
         application_.call<void>("setAttribute", std::string("tabindex"), std::string("-1"));
         application_.call<void>("setAttribute", std::string("id"), std::string("zenni-window"));
+        // Laid over the window before it comes into the page: a browser makes
+        // a screen reader's object anew for an element that changes its
+        // layout, and a screen reader that knew the old one may leave the
+        // application for the page.
+        placeApplication();
         box_.call<void>("appendChild", application_);
         entry_ = Entry::Made;
         copies_ = std::make_unique<web::ControlCopies>(window_, application_);
         // The news inside the application too: their focus keeps a screen
         // reader in the mode that passes the keys on.
         notices_ = std::make_unique<web::PageNotices>(application_);
-        // The toolkit lays its button in the box as it shows the window, once.
-        removeToolkitMirrorButton();
         return true;
+    }
+
+    // The application over the whole window, at the scale the window is
+    // drawn at; written only when that changes (see findBox).
+    void placeApplication() {
+        if (const QRect box = web::inPage(window_, window_.rect()); box != applicationBox_) {
+            web::placeOver(application_, box);
+            applicationBox_ = box;
+        }
     }
 
     void refresh() {
@@ -149,8 +164,7 @@ private:
             return;
         }
         refresh_.setInterval(0);
-        // Over the whole window, at the scale it is drawn at.
-        web::placeOver(application_, web::inPage(window_, window_.rect()));
+        placeApplication();
         // The application comes into the page unnamed, is named a moment later,
         // and takes the focus a moment after that (see followFocus).
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&window_);
@@ -224,10 +238,10 @@ private:
         }
     }
 
-    void removeToolkitMirrorButton() {
-        for (val button = box_.call<val>("querySelector", std::string(kToolkitMirrorButton));
+    static void removeToolkitMirrorButton(const val& box) {
+        for (val button = box.call<val>("querySelector", std::string(kToolkitMirrorButton));
              !button.isNull();
-             button = box_.call<val>("querySelector", std::string(kToolkitMirrorButton))) {
+             button = box.call<val>("querySelector", std::string(kToolkitMirrorButton))) {
             button.call<void>("remove");
         }
     }
@@ -236,6 +250,7 @@ private:
     QTimer refresh_;
     QTimer dropOldNotices_;
     val box_ = val::undefined();
+    QRect applicationBox_;
     val application_ = val::undefined();
     std::unique_ptr<web::ControlCopies> copies_;
     std::unique_ptr<web::PageNotices> notices_;
