@@ -12,13 +12,18 @@ session storage, IndexedDB, Cache Storage), that after each move of the
 mouse's play a screen reader finds in the page's accessibility tree what it
 finds in the desktop window after the same move (each control with its role
 and name, the focus, each notice once in a live log), and that the page opened
-from disk says it must come from a web server.
+from disk says it must come from a web server. Then, on four phones and
+tablets emulated (a touch screen, two device pixels to the page's one), that
+the whole window is in view as the page opens, scaled down to fit where it
+must, and a perfect play by finger to the end, each screen the desktop
+window's scaled; the upright phone turned sideways midway.
 
 Usage: chromium_player.py FOLDER PAGE PLAN SCREENS
   FOLDER   the web build (scripts/build-web)
   PAGE     the same as one page, which is played from disk
   PLAN     the plays, as web_plan prints them: the pointer's (played by mouse
-           and by finger), a mixed one and a perfect one by keys
+           and by finger), a mixed one and a perfect one by keys, and a
+           perfect one by the pointer (by finger on the small screens)
   SCREENS  the references (tests/ui/screens)
 ZENNI_WEB_SCREENS=DIR keeps what the browser showed."""
 import json
