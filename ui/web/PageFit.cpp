@@ -67,17 +67,22 @@ private:
         case QEvent::Hide:
         case QEvent::Show:
         case QEvent::Move:
-        case QEvent::Resize:
-            if (auto* widget = qobject_cast<QWidget*>(watched);
-                widget && window_.isAncestorOf(widget) && window_.windowHandle() &&
-                !qFuzzyCompare(QHighDpiScaling::factor(window_.windowHandle()), qreal(1))) {
+        case QEvent::Resize: {
+            const auto* widget = qobject_cast<QWidget*>(watched);
+            if (widget && window_.isAncestorOf(widget) && scaled()) {
                 window_.update();
             }
             break;
+        }
         default:
             break;
         }
         return false;
+    }
+
+    bool scaled() const {
+        const QWindow* handle = window_.windowHandle();
+        return handle && !qFuzzyCompare(QHighDpiScaling::factor(handle), qreal(1));
     }
 
     QWidget& window_;
@@ -91,8 +96,8 @@ void fitInPage(QWidget& window) {
     // The page's box changes as the screen turns or the browser's window is
     // resized; the toolkit tells the screen's new size, in the page's pixels.
     QScreen* screen = window.screen();
-    QObject::connect(screen, &QScreen::geometryChanged, &window, [&window] { fit(window); },
-                     Qt::QueuedConnection);
+    const auto follow = [&window] { fit(window); };
+    QObject::connect(screen, &QScreen::geometryChanged, &window, follow, Qt::QueuedConnection);
 }
 
 } // namespace zenni::ui
