@@ -35,6 +35,7 @@
 #include <utility>
 
 using zenni::testing::planRun;
+using zenni::testing::RunPlan;
 using zenni::testing::Step;
 using zenni::testing::WindowDriver;
 
@@ -212,12 +213,20 @@ template <std::size_t N> void playKeys(const char* play, const Key (&keys)[N]) {
     }
 }
 
-void playByPointer() {
+// The screens of a play by the pointer that only some plays have references
+// for: the board after two drops and the statements after one answer (shown
+// only where some answer was wrong), and the result.
+struct PointerScreens {
+    const char* afterTwoDrops;
+    const char* afterOneStatement;
+    const char* result;
+};
+
+void playByPointer(const char* name, const RunPlan& plan, const PointerScreens& screens) {
     WindowDriver driver;
-    const auto plan = planRun(3, 4, 3);
     // (The reference of the third question shows a wrong answer's verdict.)
     const char* const afterClicks[] = {"question1", "question2", nullptr, "board"};
-    std::printf("play pointer\nscreen start\n");
+    std::printf("play %s\nscreen start\n", name);
     printHearing(driver);
     for (std::size_t i = 0; i < plan.startAndQuestions.size(); ++i) {
         play(driver, plan.startAndQuestions[i]);
@@ -227,51 +236,30 @@ void playByPointer() {
     }
     for (std::size_t i = 0; i < plan.drops.size(); ++i) {
         play(driver, plan.drops[i]);
-        if (i == 1) {
-            std::printf("screen board-two-drops\n");
+        if (i == 1 && screens.afterTwoDrops) {
+            std::printf("screen %s\n", screens.afterTwoDrops);
         }
     }
     std::printf("screen statements\n");
     for (std::size_t i = 0; i < plan.statements.size(); ++i) {
         play(driver, plan.statements[i]);
-        if (i == 0) {
-            std::printf("screen statements-one-answered\n");
+        if (i == 0 && screens.afterOneStatement) {
+            std::printf("screen %s\n", screens.afterOneStatement);
         }
     }
-    std::printf("screen result\n");
-}
-
-// Every answer right by the pointer, each title dragged onto its year, for
-// the browser's small screens: each screen that a reference has.
-void playPerfectByPointer() {
-    WindowDriver driver;
-    const auto plan = planRun(3, 5, 3);
-    const char* const afterClicks[] = {"question1", "question2", nullptr, "board"};
-    std::printf("play perfect-pointer\nscreen start\n");
-    printHearing(driver);
-    for (std::size_t i = 0; i < plan.startAndQuestions.size(); ++i) {
-        play(driver, plan.startAndQuestions[i]);
-        if (afterClicks[i]) {
-            std::printf("screen %s\n", afterClicks[i]);
-        }
-    }
-    for (const Step& drop : plan.drops) {
-        play(driver, drop);
-    }
-    std::printf("screen statements\n");
-    for (const Step& statement : plan.statements) {
-        play(driver, statement);
-    }
-    std::printf("screen result-perfect\n");
+    std::printf("screen %s\n", screens.result);
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    playByPointer();
+    playByPointer("pointer", planRun(3, 4, 3),
+                  {"board-two-drops", "statements-one-answered", "result"});
     playKeys("keys", kMixedKeys);
     playKeys("perfect-keys", kPerfectKeys);
-    playPerfectByPointer();
+    // Every answer right by the pointer, each title dragged onto its year, for
+    // the browser's small screens.
+    playByPointer("perfect-pointer", planRun(3, 5, 3), {nullptr, nullptr, "result-perfect"});
     return 0;
 }

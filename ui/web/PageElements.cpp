@@ -41,10 +41,7 @@ QRect inPage(const QWidget& window, const QRect& box) {
     if (!handle) {
         return box;
     }
-    const qreal scale = QHighDpiScaling::factor(handle);
-    // (Rounded as the toolkit rounds the window's own pixels to the page's.)
-    return QRect(QPoint(qRound(box.x() * scale), qRound(box.y() * scale)),
-                 QSize(qRound(box.width() * scale), qRound(box.height() * scale)));
+    return QHighDpi::scale(box, QHighDpiScaling::factor(handle));
 }
 
 } // namespace zenni::ui::web

@@ -4,11 +4,11 @@
 
 #include <QRect>
 
-class QWidget;
-
 #include <emscripten/val.h>
 
 #include <string>
+
+class QWidget;
 
 // The few things the page's copy of the window does to the page's elements,
 // through emscripten's bridge to the browser's own objects.
