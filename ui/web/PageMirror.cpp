@@ -12,6 +12,7 @@
 #include "ui/Announcer.h"
 
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
@@ -38,6 +39,11 @@ constexpr const char* kToolkitMirrorButton = "button.hidden-visually-read-by-scr
 // Long enough for a browser to tell one change to a screen reader before the
 // next: two in one go it may tell as the last alone.
 constexpr int kFocusToldAfter = 250; // ms
+// How long after the page has loaded the window comes into it: a screen reader
+// reads a page out as it finishes loading, and takes no focus for an
+// application's while it reads (Orca 43 with Firefox); the page's box holds the
+// focus meanwhile (index.html).
+constexpr int kEntryAfterLoad = 1000; // ms
 
 class PageMirror;
 PageMirror* mirror = nullptr; // the toolkit's update handler takes no context
@@ -126,6 +132,9 @@ private:
         // The toolkit lays its button in the box as it shows the window, once;
         // it goes at once, so that nothing of it is read out as the page loads.
         removeToolkitMirrorButton(box);
+        if (!loadedAWhileAgo(box)) {
+            return false;
+        }
         box_ = box;
         application_ = web::newElement(box);
         application_.call<void>("setAttribute", std::string("role"), std::string("application"));
@@ -192,11 +201,13 @@ private:
     void followFocus() {
         // The toolkit's part is a shadow tree, whose focused element the
         // document does not name.
-        val focused = box_.call<val>("getRootNode")["activeElement"];
+        const val toolkitPart = box_.call<val>("getRootNode");
+        val focused = toolkitPart["activeElement"];
         if (focused.isNull() || focused.isUndefined()) {
-            const val document = box_["ownerDocument"];
-            const val active = document["activeElement"];
-            if (!active.isNull() && !active.strictlyEquals(document["body"])) {
+            // Elsewhere in the page: on nothing, or on the page's box around
+            // the window, which holds it as the page opens.
+            const val active = box_["ownerDocument"]["activeElement"];
+            if (!active.isNull() && !active.call<bool>("contains", toolkitPart["host"])) {
                 return;
             }
             focused = active;
@@ -238,6 +249,17 @@ private:
         }
     }
 
+    // Whether the page loaded at least kEntryAfterLoad ago.
+    bool loadedAWhileAgo(const val& box) {
+        if (box["ownerDocument"]["readyState"].as<std::string>() != "complete") {
+            return false;
+        }
+        if (!loaded_.isValid()) {
+            loaded_.start();
+        }
+        return loaded_.hasExpired(kEntryAfterLoad);
+    }
+
     static void removeToolkitMirrorButton(const val& box) {
         for (val button = box.call<val>("querySelector", std::string(kToolkitMirrorButton));
              !button.isNull();
@@ -249,6 +271,7 @@ private:
     QWidget& window_;
     QTimer refresh_;
     QTimer dropOldNotices_;
+    QElapsedTimer loaded_;
     val box_ = val::undefined();
     QRect applicationBox_;
     val application_ = val::undefined();
