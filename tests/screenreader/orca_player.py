@@ -420,6 +420,9 @@ try:
               "the window is named")
     opens = 60 if page_in else 15
     check(heard_after(start, ["СТАРТ"], opens), "the start button holds the focus")
+    if page_in:
+        print("heard as the page opened: %s" % " | ".join(
+            spoken(u) for u in utterances()[start:]))
     if real_voice:
         wait_until(silent, 60)
 
