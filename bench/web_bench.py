@@ -23,7 +23,18 @@ quiz, floor, page, runs = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4]
 
 # The toolkit draws each frame into the canvas with one putImageData: the
 # first call is the first frame, its time taken from the navigation's start.
+# And when the program's module is instantiated, just before its main runs:
+# the time before that is the download's, the compiler's and the loader's.
 FIRST_FRAME = """(() => {
+  for (const name of ["instantiate", "instantiateStreaming"]) {
+    const instantiate = WebAssembly[name];
+    WebAssembly[name] = function (...args) {
+      return instantiate.apply(this, args).then((made) => {
+        window.instantiated = performance.now();
+        return made;
+      });
+    };
+  }
   const put = CanvasRenderingContext2D.prototype.putImageData;
   CanvasRenderingContext2D.prototype.putImageData = function (...args) {
     if (window.firstFrame === undefined) window.firstFrame = performance.now();
@@ -55,6 +66,7 @@ try:
     urls = {"zenni": servers["zenni"].url, "floor": servers["floor"].url,
             "one page": "file://" + os.path.abspath(page)}
     times = {name: [] for name in urls}
+    instantiated = {name: [] for name in urls}
     heaps = {name: [] for name in urls}
     for run in range(runs + 1):
         order = list(urls) if run % 2 else list(reversed(urls))
@@ -65,6 +77,7 @@ try:
                 sys.exit("web_bench: %s drew no frame" % name)
             if run:  # the first round warms the browser and is not counted
                 times[name].append(chromium.evaluate("window.firstFrame"))
+                instantiated[name].append(chromium.evaluate("window.instantiated"))
                 time.sleep(1)
                 chromium.page("HeapProfiler.collectGarbage")
                 heaps[name].append(chromium.page("Runtime.getHeapUsage")["usedSize"])
@@ -73,6 +86,9 @@ try:
     print("navigation to first frame, median of %d: zenni %.0f ms, same-screen floor %.0f ms; "
           "median ratio %.3f" % (runs, median["zenni"], median["floor"],
                                  statistics.median(ratios)))
+    print("of which before the program's main (its module instantiated), median: zenni %.1f ms, "
+          "the floor %.1f ms" % (statistics.median(instantiated["zenni"]),
+                                 statistics.median(instantiated["floor"])))
     page_ratios = [p / z for p, z in zip(times["one page"], times["zenni"])]
     print("the one page from disk: %.0f ms to its first frame, median ratio to the folder's "
           "%.3f" % (median["one page"], statistics.median(page_ratios)))
