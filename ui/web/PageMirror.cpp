@@ -221,7 +221,7 @@ private:
             // where the focus already is, and hear of no focus coming to it
             // (Orca 43 with Firefox), nor turn to the mode that passes the keys
             // on. Then the focus comes into the application itself first, from
-            // elsewhere in the page (its body as it opens, or the toolkit's
+            // elsewhere in the page (the page's box as it opens, or the toolkit's
             // canvas, clicked), so that a screen reader with a browse mode takes
             // it for an application whose keys are its own (Orca 43 and 48
             // switch to focus mode only for a focus on the application itself),
