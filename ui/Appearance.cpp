@@ -193,17 +193,15 @@ QString fileOf(model::Picture picture) {
     return {};
 }
 
-// The pixels of a picture kept as plain pixels, where they lie in the
-// program's resources: a binary PPM (P6, 8-bit RGB) or PAM (P7, 8-bit RGB with
-// alpha); a null image for anything else. No image reader is involved, whose
-// search for format plugins costs more memory than the picture itself.
-QImage pixelsOf(const QResource& file) {
-    if (!file.isValid() || file.compressionAlgorithm() != QResource::NoCompression ||
-        file.size() < 3) {
+// The pixels of a picture kept as plain pixels, where they lie: a binary PPM
+// (P6, 8-bit RGB) or PAM (P7, 8-bit RGB with alpha); a null image for anything
+// else. No image reader is involved, whose search for format plugins costs more
+// memory than the picture itself.
+QImage pixelsIn(const uchar* data, qsizetype size) {
+    if (size < 3) {
         return {};
     }
-    const auto* data = file.data();
-    const auto* const end = data + file.size();
+    const auto* const end = data + size;
     const auto skipSpace = [&] {
         while (data < end && std::isspace(*data)) {
             ++data;
@@ -265,6 +263,19 @@ QImage pixelsOf(const QResource& file) {
     }
     return QImage(data, width, height, rowBytes,
                   channels == 4 ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+}
+
+// A picture's pixels where they lie in the program's resources or, where it is
+// stored packed, copied out of its unpacked bytes.
+QImage pixelsOf(const QResource& file) {
+    if (!file.isValid()) {
+        return {};
+    }
+    if (file.compressionAlgorithm() == QResource::NoCompression) {
+        return pixelsIn(file.data(), qsizetype(file.size()));
+    }
+    const QByteArray unpacked = file.uncompressedData();
+    return pixelsIn(reinterpret_cast<const uchar*>(unpacked.constData()), unpacked.size()).copy();
 }
 
 // The window's icon at every size the launcher's icon has, so that a window
