@@ -11,8 +11,10 @@ own ratios, what a player downloads, and each file's bytes.
 
 Usage: web_bench.py QUIZ FLOOR PAGE RUNS"""
 import os
+import shutil
 import statistics
 import sys
+import tempfile
 import time
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
@@ -56,6 +58,10 @@ def downloaded(folder):
 
 
 browser.loopback_up()
+scratch = tempfile.mkdtemp()
+blank = "file://" + os.path.join(scratch, "blank.html")
+with open(os.path.join(scratch, "blank.html"), "w") as f:
+    f.write("<!doctype html><title>blank</title>")
 servers = {"zenni": browser.Server(quiz), "floor": browser.Server(floor)}
 chromium = browser.Chromium(language="ru-RU")
 try:
@@ -69,9 +75,16 @@ try:
     instantiated = {name: [] for name in urls}
     heaps = {name: [] for name in urls}
     for run in range(runs + 1):
-        order = list(urls) if run % 2 else list(reversed(urls))
+        order = ["zenni", "floor", "one page"] if run % 2 else ["floor", "zenni", "one page"]
         for name in order:
-            chromium.page("Page.navigate", url="about:blank")
+            # Each page is loaded as on a first visit, in a renderer of its own:
+            # from a blank page of another site (one from disk before a served
+            # one, and the reverse), which the browser leaves in another. A page
+            # loaded in the renderer that the page before it had just left asked
+            # for its script some 8 ms later, and the order of the loads then
+            # favoured one program over the other.
+            chromium.page("Page.navigate", url="about:blank" if name == "one page" else blank)
+            time.sleep(0.3)  # the page before it gone
             chromium.page("Page.navigate", url=urls[name])
             if not chromium.wait_for("window.firstFrame !== undefined", 60):
                 sys.exit("web_bench: %s drew no frame" % name)
@@ -111,3 +124,4 @@ finally:
     chromium.close()
     for server in servers.values():
         server.close()
+    shutil.rmtree(scratch)
