@@ -335,6 +335,13 @@ try:
     perform("one page from disk", plays["keys"], listen=False,
             url="file://" + os.path.abspath(single_page))
     check(len(server.requests) == requested, "the one page asks the server for nothing")
+    # Where the browser gives a page from disk no worker to compile the program
+    # in, the page compiles it itself.
+    no_worker = chromium.page("Page.addScriptToEvaluateOnNewDocument",
+                              source="delete window.Worker")["identifier"]
+    perform("one page from disk, with no worker", plays["keys"], listen=False,
+            url="file://" + os.path.abspath(single_page))
+    chromium.page("Page.removeScriptToEvaluateOnNewDocument", identifier=no_worker)
 
     # On the small screens of phones and tablets, emulated as Chromium does
     # (a touch screen, two device pixels to the page's one): the whole window
