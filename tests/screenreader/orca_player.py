@@ -184,8 +184,9 @@ def played_by_actions():
     labels += ["Верно: Любимый жанр", "Неверно: Зэнни считала", "Верно: Рассказы"]
     pressed = [label for label in labels if press(label)]
     check(pressed == labels, "a perfect play by the copies' default actions alone: %s" % pressed)
-    check(heard_after(start, ["Правильно!", "ПРЕВОСХОДНО!", "5 и две десятых баллов"], 15),
-          "and the result is heard")
+    result_heard = heard_after(start, ["Правильно!", "ПРЕВОСХОДНО!", "5 и две десятых баллов"], 15)
+    check(result_heard, "and the result is heard" +
+          ("" if result_heard else ": heard instead %s" % utterances()[start:][-4:]))
 
 
 def check(condition, what):
