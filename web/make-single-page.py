@@ -3,10 +3,10 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 """Makes the quiz one page that opens from disk by a double click: the web
 folder's index.html with the loader and the program's script written into it,
-the program itself gzipped, as base64 text that the page unzips as it
-compiles it and then drops (a page opened from a file may fetch nothing beside
-it), the
-icon likewise, and the licences of the folder at its end, as plain text.
+the program itself before them, gzipped, as base64 text in pieces that are
+unzipped and compiled as the page reads them and then dropped (a page opened
+from a file may fetch nothing beside it), the icon as a data: address, and the
+licences of the folder at its end, as plain text.
 
 Usage: make-single-page.py FOLDER OUT"""
 import base64
